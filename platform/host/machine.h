@@ -1,0 +1,106 @@
+// The simulated PC behind the host platform: shared by the host services,
+// the host program and the tests.  One machine per process; start() builds
+// it afresh, so every test gets a clean one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace host {
+
+enum class Display { vga, ega, cga, mono };
+
+// --card SPEC
+struct CardSpec {
+    bool present = true;
+    uint16_t base = 0x2AD6;
+    uint16_t lines =
+        (1u << 5) | (1u << 10) | (1u << 11) | (1u << 12);  // bit n: IRQ n reaches the PIC
+    uint16_t busy = 0;                                     // bit n: another device raises IRQ n
+    unsigned fail = 0;  // the first N presence-test attempts after each select read back wrong
+};
+
+struct Config {
+    // Drive letter (upper case) to host folder; empty means C = current directory.
+    std::vector<std::pair<char, std::string>> drives;
+    char current_drive = 'C';
+    CardSpec card;
+    Display display = Display::vga;
+    // Headless: keys come from `keys`, time is simulated, no terminal is used.
+    bool headless = true;
+    std::vector<uint16_t> keys;
+    // Environment the program sees; when `use_host_environment` is set the
+    // process environment is used instead.
+    bool use_host_environment = false;
+    std::map<std::string, std::string> environment;
+    // Sinks for snapshots and the port trace (null: none).
+    std::ostream *screens = nullptr;
+    std::ostream *trace = nullptr;
+    // Called when a headless run asks for a key after the script is used up;
+    // the default writes the exit snapshot, stops the machine and exits with 3.
+    std::function<void()> on_keys_exhausted;
+};
+
+void start(const Config &config);
+// Final snapshot ("screen N exit"), terminal restored, files closed.
+void stop();
+bool running();
+const Config &config();
+
+// ---- memory and time ----
+uint8_t *memory();  // 1 MiB of real-mode address space
+inline uint32_t linear(uint16_t seg, uint16_t off) {
+    return (uint32_t(seg) << 4) + off;
+}
+uint32_t tick_count();  // as in 0040:006C
+void set_tick_count(uint32_t ticks);
+void advance_ticks(uint32_t n);  // simulated time; the PIC delivers what is pending
+uint64_t simulated_ms();
+
+// ---- bus ----
+struct PortDevice {
+    virtual ~PortDevice() = default;
+    // Return true when the device claims the port.
+    virtual bool in8(uint16_t port, uint8_t &value) = 0;
+    virtual bool out8(uint16_t port, uint8_t value) = 0;
+    // A 16-bit write: by default the bus splits it into out8(port, low) and
+    // out8(port + 1, high) when no device claims it whole.
+    virtual bool out16(uint16_t port, uint16_t value) {
+        (void)port, (void)value;
+        return false;
+    }
+    // Called on every tick of simulated or real time.
+    virtual void tick() {}
+};
+void attach(PortDevice *device);          // the machine does not own it
+std::vector<std::string> &trace_lines();  // in-memory copy of the trace, for tests
+
+// ---- interrupts ----
+void raise_irq(int line);  // edge: request latched at the PIC
+bool interrupts_enabled();
+uint8_t pic_mask(int controller);  // 0 master, 1 slave
+// Runs the routine on vector 0x24 as DOS does inside a failing call and
+// returns its action (1 retry, 3 fail); with no program routine there, 3.
+uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device);
+
+// ---- keyboard ----
+void push_key(uint16_t code);  // into the BIOS buffer
+
+// ---- screen ----
+// 4000 bytes at the active video segment; cursor as row << 8 | column.
+const uint8_t *video_cells();
+uint16_t cursor_position();
+uint16_t cursor_shape();
+bool cursor_visible();
+std::string snapshot_text(int n, bool exit);  // the --screens format
+
+// ---- heap fault injection ----
+void heap_fail_at(long nth);  // the nth allocation from now fails (1 = next); 0 = never
+long heap_allocations();
+
+}  // namespace host

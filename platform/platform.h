@@ -1,0 +1,179 @@
+/* The seam between the program and the machine it runs on.
+ *
+ * One C-style function per DOS or BIOS service the program uses, taking and
+ * returning the register values the service names.  DOS services report
+ * failure the DOS way: a false result and a DOS error code stored through
+ * `err` (which may be null).  Everything the core reaches of DOS, the BIOS,
+ * video memory, ports and the interrupt flag goes through here.
+ *
+ * Two implementations: platform/host (Linux, a simulated PC) and
+ * platform/dos (real mode, tiny model).
+ */
+#ifndef KX_PLATFORM_H
+#define KX_PLATFORM_H
+
+#include <stdarg.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(KX_TARGET_DOS)
+#include "platform/dos/libc.h"
+#else
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#endif
+
+/* A real-mode far address: segment in the high word, offset in the low. */
+typedef uint32_t far_ptr_t;
+#define FAR_PTR(seg, off) ((far_ptr_t)(((uint32_t)(uint16_t)(seg) << 16) | (uint16_t)(off)))
+#define FAR_SEG(p) ((uint16_t)((p) >> 16))
+#define FAR_OFF(p) ((uint16_t)((p)&0xFFFF))
+
+/* DOS error codes (the values DOS itself returns in AX with carry set). */
+enum {
+    DOS_ERR_INVALID_FUNCTION = 0x01,
+    DOS_ERR_FILE_NOT_FOUND = 0x02,
+    DOS_ERR_PATH_NOT_FOUND = 0x03,
+    DOS_ERR_TOO_MANY_OPEN = 0x04,
+    DOS_ERR_ACCESS_DENIED = 0x05,
+    DOS_ERR_INVALID_HANDLE = 0x06,
+    DOS_ERR_NO_MEMORY = 0x08,
+    DOS_ERR_INVALID_ACCESS = 0x0C,
+    DOS_ERR_INVALID_DRIVE = 0x0F,
+    DOS_ERR_NOT_SAME_DEVICE = 0x11,
+    DOS_ERR_NO_MORE_FILES = 0x12,
+    DOS_ERR_WRITE_PROTECTED = 0x13, /* critical error 0x00 seen as an extended error */
+    DOS_ERR_NOT_READY = 0x15,
+    DOS_ERR_WRITE_FAULT = 0x1D,
+    DOS_ERR_READ_FAULT = 0x1E,
+    DOS_ERR_GENERAL_FAILURE = 0x1F,
+    DOS_ERR_FILE_EXISTS = 0x50,
+    DOS_ERR_FAIL_ON_INT24 = 0x53
+};
+
+/* File attributes. */
+enum {
+    DOS_ATTR_READ_ONLY = 0x01,
+    DOS_ATTR_HIDDEN = 0x02,
+    DOS_ATTR_SYSTEM = 0x04,
+    DOS_ATTR_VOLUME = 0x08,
+    DOS_ATTR_DIRECTORY = 0x10,
+    DOS_ATTR_ARCHIVE = 0x20
+};
+
+/* Open access modes (3Dh, AL). */
+enum { DOS_OPEN_READ = 0, DOS_OPEN_WRITE = 1, DOS_OPEN_READ_WRITE = 2 };
+
+/* Seek origins (42h, AL). */
+enum { DOS_SEEK_SET = 0, DOS_SEEK_CUR = 1, DOS_SEEK_END = 2 };
+
+/* ---- DOS ------------------------------------------------------------ */
+
+/* The value of an environment variable, or null when it is not set. */
+const char *dos_getenv(const char *name);
+
+/* Standard output (40h on handle 1): the NUL-terminated text, line ends
+ * as given ("\n" becomes CR LF as DOS's console does). */
+void dos_write_stdout(const char *text);
+
+/* Disk transfer area (2Fh get, 1Ah set) and a far address for a buffer of
+ * the program's own, so that a local find record can be made the area. */
+far_ptr_t dos_get_dta(void);
+void dos_set_dta(far_ptr_t dta);
+far_ptr_t far_address_of(void *buffer);
+
+/* 4Eh find first: true when an entry matches `pattern` under the search
+ * attribute (0x10 admits directories and ordinary files).  The 43-byte
+ * find record is written into the current disk transfer area. */
+bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err);
+
+/* 3Ch create (or truncate) with the given attributes; the handle is opened
+ * for reading and writing. */
+bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err);
+/* 3Dh open with access DOS_OPEN_READ, DOS_OPEN_WRITE or DOS_OPEN_READ_WRITE. */
+bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err);
+/* 3Eh close. */
+bool dos_close(uint16_t handle, uint16_t *err);
+/* 3Fh read: *done bytes read, 0 at the end of the file. */
+bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uint16_t *err);
+/* 40h write: *done bytes written, fewer than asked when the disk is full;
+ * a count of 0 cuts the file at the file pointer. */
+bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done, uint16_t *err);
+/* 42h move the file pointer; *position gets the new position. */
+bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *position, uint16_t *err);
+/* 4300h and 4301h get and set attributes. */
+bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err);
+bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err);
+/* 4400h device information: bit 7 set for a character device. */
+bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err);
+/* 41h delete and 56h rename. */
+bool dos_delete(const char *path, uint16_t *err);
+bool dos_rename(const char *from, const char *to, uint16_t *err);
+
+/* 35h get and 25h set an interrupt vector. */
+far_ptr_t dos_get_vector(uint8_t number);
+void dos_set_vector(uint8_t number, far_ptr_t handler);
+
+/* Interrupt entries.  A vector must point at an interrupt routine; these
+ * give the far address of the platform's routine that saves the registers,
+ * reaches the program's data and stack and calls the C handler:
+ *  - a hardware interrupt handler, ended with a plain interrupt return;
+ *  - the critical-error (24h) handler, called with AX, DI and BP:SI as DOS
+ *    passes them, whose result goes back to DOS in AL. */
+typedef void (*hardware_handler_t)(void);
+typedef uint8_t (*critical_error_handler_t)(uint16_t ax, uint16_t di, far_ptr_t device);
+far_ptr_t hardware_interrupt_entry(hardware_handler_t handler);
+far_ptr_t critical_error_entry(critical_error_handler_t handler);
+
+/* ---- BIOS video (10h) and keyboard (16h) ---------------------------- */
+
+void bios_set_video_mode(uint8_t mode);                                   /* 00h */
+void bios_set_cursor_shape(uint16_t shape);                               /* 01h, CX */
+void bios_set_cursor_position(uint8_t page, uint16_t position);           /* 02h, DX */
+void bios_read_cursor(uint8_t page, uint16_t *position, uint16_t *shape); /* 03h */
+/* 06h scroll up `lines` (0 clears the window) in attribute `attr`;
+ * corners as row << 8 | column. */
+void bios_scroll_up(uint8_t lines, uint8_t attr, uint16_t top_left, uint16_t bottom_right);
+void bios_write_char(uint8_t ch, uint8_t page, uint16_t count); /* 0Ah */
+void bios_teletype(uint8_t ch, uint8_t page);                   /* 0Eh */
+/* 0Fh: mode in AL, columns in AH, active page in BH. */
+void bios_get_video_mode(uint8_t *mode, uint8_t *columns, uint8_t *page);
+uint8_t bios_display_combination(void); /* 1A00h: AL on return (0x1A when supported) */
+uint8_t bios_ega_information(void);     /* 12h with BL = 10h: BL on return */
+
+uint16_t bios_read_key(void); /* 16h 00h: waits; the key is removed */
+/* 16h 01h: false when no key waits; otherwise true and *code is the next
+ * key, which stays in the buffer. */
+bool bios_key_status(uint16_t *code);
+
+/* ---- Memory ---------------------------------------------------------- */
+
+uint16_t bios_data_word(uint16_t offset); /* word at 0040:offset */
+uint8_t far_peek_byte(far_ptr_t address);
+void video_poke(uint16_t segment, uint16_t offset, uint8_t value); /* text video memory */
+
+/* ---- Ports and processor --------------------------------------------- */
+
+void port_out8(uint16_t port, uint8_t value);
+void port_out16(uint16_t port, uint16_t value);
+uint8_t port_in8(uint16_t port);
+void cpu_disable_interrupts(void);
+void cpu_enable_interrupts(void);
+/* A pause of a few bus cycles between slow port accesses. */
+void io_pause(void);
+
+/* ---- Heap ------------------------------------------------------------ */
+
+/* On the host the program's heap goes through an allocator that tests can
+ * make fail; core sources are compiled with KX_CORE defined. */
+#if defined(KX_CORE) && !defined(KX_TARGET_DOS)
+void *host_heap_malloc(size_t size);
+void *host_heap_realloc(void *block, size_t size);
+void host_heap_free(void *block);
+#define malloc(n) host_heap_malloc(n)
+#define realloc(p, n) host_heap_realloc(p, n)
+#define free(p) host_heap_free(p)
+#endif
+
+#endif
