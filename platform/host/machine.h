@@ -99,6 +99,15 @@ uint16_t cursor_shape();
 bool cursor_visible();
 std::string snapshot_text(int n, bool exit);  // the --screens format
 
+// ---- disk transfer area ----
+// Host memory for the current disk transfer area (a buffer registered with
+// far_address_of, or the 1 MiB memory), at least `size` bytes.
+uint8_t *dta_buffer(uint16_t size);
+
+// ---- parts started by start(), each implemented beside its own service ----
+void dosfs_start(const Config &config);     // dosfs.cpp: drives, handles, fault injection reset
+void card_sim_start(const CardSpec &spec);  // card_sim.cpp: attaches the simulated card (or none)
+
 // ---- heap fault injection ----
 void heap_fail_at(long nth);  // the nth allocation from now fails (1 = next); 0 = never
 long heap_allocations();
