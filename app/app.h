@@ -1,0 +1,57 @@
+/* The set-up flow: program-wide settings and flags, the current setting
+ * from the environment and the command line, and the setting prompts. */
+#ifndef KX_APP_H
+#define KX_APP_H
+
+#include "platform/platform.h"
+
+enum {
+    INSTALL_PATH_SIZE = 80, /* 79 characters and a terminator */
+    BASE_TEXT_SIZE = 5,
+    BAD_SWITCH_SIZE = 22,
+    LINE_BUFFER_SIZE = 80,
+    /* The longest text that goes into the start-up file: "SET KORIMUNDX=",
+     * a whole install path, " A" and four digits, " I" and the number, a
+     * line feed and the terminator.  Never cut: what a box shows is. */
+    SETTING_LINE_SIZE = 14 + (INSTALL_PATH_SIZE - 1) + 7 + 4 + 1 + 1
+};
+
+extern char install_path[INSTALL_PATH_SIZE];
+extern char base_text[BASE_TEXT_SIZE];
+extern uint16_t start_base;
+extern int16_t start_irq;
+extern uint8_t ask_base;
+extern uint8_t ask_irq;
+extern uint8_t ask_path;
+extern uint8_t help_requested;
+extern char bad_switch_text[BAD_SWITCH_SIZE];
+extern uint8_t box_wait_flag;
+extern uint16_t saved_cursor_shape;
+extern char line_buffer[LINE_BUFFER_SIZE];
+
+/* Current setting and command line. */
+void parse_env_setting(char *path_out);
+uint16_t parse_switches(int argc, char **argv);
+uint16_t parse_hex(const char *text);
+/* DOS find-first with search attribute 0x10 through a local find record;
+ * 1 when an entry (directory or ordinary file) matches. */
+uint16_t find_path_entry(const char *path);
+/* Letters a to z to A to Z, in place. */
+void upcase_text(char *text);
+
+/* Setting prompts and tests. */
+uint16_t run_setting_prompts(void);
+uint16_t prompt_base_address(void);
+uint16_t prompt_interrupt(void);
+uint16_t prompt_path(void);
+uint16_t prompt_value(const char **lines, uint16_t count, uint16_t is_path);
+uint16_t test_base_address(const char *text, uint16_t count);
+uint16_t test_interrupt_choice(int16_t irq, uint16_t count);
+uint16_t test_path(const char *path, uint16_t count);
+
+/* Main flow. */
+uint16_t startup_file_path(char *out);
+/* Puts every program-wide value of the flow back to its start value. */
+void reset_setup_state(void);
+
+#endif

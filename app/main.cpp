@@ -1,0 +1,248 @@
+/* KXSETENV: records the card's install path, base I/O address and
+ * interrupt in AUTOEXEC.BAT, after testing each against the card or disk. */
+#include "app/app.h"
+#include "card/card.h"
+#include "config/config.h"
+#include "screen/screen.h"
+#include "textedit/textedit.h"
+
+char install_path[INSTALL_PATH_SIZE];
+char base_text[BASE_TEXT_SIZE];
+uint16_t start_base;
+int16_t start_irq;
+uint8_t ask_base;
+uint8_t ask_irq;
+uint8_t ask_path;
+uint8_t help_requested;
+char bad_switch_text[BAD_SWITCH_SIZE];
+uint8_t box_wait_flag;
+uint16_t saved_cursor_shape;
+char line_buffer[LINE_BUFFER_SIZE];
+
+static CardConfig card_config;
+
+/* The patterns of an existing line, tried in this order. */
+static const char *const setting_patterns[3] = {"^set korimundx=", "^@set korimundx=",
+                                                "^@ set korimundx="};
+
+static const char *intro_box[8] = {
+    "~Introduction",
+    "",
+    "This program adds the command to set the KORIMUNDX environment",
+    "string in your AUTOEXEC.BAT file.",
+    "",
+    "It will prompt you for the various settings on pathname, base",
+    "I/O address, and interrupt. If necessary, please refer to the",
+    "installation note."};
+
+static const char *replace_box[8] = {
+    "~* * *  Settings OK  * * *",
+    "",
+    "The KORIMUNDX environment string in your AUTOEXEC.BAT will be ",
+    "changed to following settings.",
+    "",
+    line_buffer,
+    "",
+    "Your original AUTOEXEC.BAT file will be saved to AUTOEXEC.B~K."};
+
+static const char *add_box[7] = {
+    "~* * *  Settings OK  * * *",
+    "",
+    "The following statement will be added into your AUTOEXEC.BAT file.",
+    "",
+    line_buffer,
+    "",
+    "Your original AUTOEXEC.BAT file will be saved to AUTOEXEC.B~K."};
+
+static char usage_title[64];
+static const char *usage_box[7] = {
+    usage_title,
+    "",
+    "KXSETENV  pathname /Axxxx /In",
+    "",
+    "pathname: the path where you installed the Korimundaplex files.",
+    "/Axxxx:   xxxx is the base I/O address in hex.",
+    "/In:      n is the interrupt number. (5, 10, 11 or 12)."};
+
+void reset_setup_state(void) {
+    strcpy(install_path, "C:\\KORIMUND");
+    strcpy(base_text, "2AD6");
+    current_base = 0;
+    current_irq = 0;
+    start_base = 0;
+    start_irq = 0;
+    ask_base = 1;
+    ask_irq = 1;
+    ask_path = 1;
+    help_requested = 0;
+    bad_switch_text[0] = '\0';
+    box_text_attr = 0x1F;
+    box_wait_flag = 1;
+    saved_cursor_shape = 0;
+    line_buffer[0] = '\0';
+}
+
+/* Puts `text` into line_buffer for a box; a text too long for it is
+ * shortened there and marked, the text itself stays whole. */
+static void show_in_line_buffer(const char *text) {
+    size_t length = strlen(text);
+    if (length < LINE_BUFFER_SIZE) {
+        strcpy(line_buffer, text);
+    } else {
+        memcpy(line_buffer, text, LINE_BUFFER_SIZE - 4);
+        strcpy(line_buffer + LINE_BUFFER_SIZE - 4, "...");
+    }
+}
+
+static void show_access_error(const char *path) {
+    char text[LINE_BUFFER_SIZE + 24];
+    snprintf(text, sizeof text, "Error in accessing %s", path);
+    show_in_line_buffer(text);
+    const char *lines[1] = {line_buffer};
+    show_box(lines, 1, 1);
+}
+
+uint16_t startup_file_path(char *out) {
+    static const char file_name[] = "\\AUTOEXEC.BAT";
+    const char *comspec = dos_getenv("COMSPEC");
+    size_t drive_length = 0;
+    if (comspec) {
+        const char *colon = strchr(comspec, ':');
+        if (colon) drive_length = (size_t)(colon - comspec) + 1;
+    }
+    /* A drive part that leaves no room for the file name is refused rather
+     * than cut, which would name another file. */
+    if (drive_length + sizeof file_name > INSTALL_PATH_SIZE) {
+        out[0] = '\0';
+        return 0;
+    }
+    memcpy(out, comspec, drive_length);
+    strcpy(out + drive_length, file_name);
+    return 1;
+}
+
+/* True when DOS knows no file of that name, so that creating it cannot
+ * truncate anything. */
+static bool startup_file_missing(const char *path) {
+    uint16_t attr = 0, err = 0;
+    if (dos_get_attributes(path, &attr, &err)) return false;
+    return err == DOS_ERR_FILE_NOT_FOUND;
+}
+
+/* Loads the start-up file, creating it empty when there is none. */
+static int16_t load_startup_file(const char *path, char **text) {
+    int16_t r = load_text_file(path, text);
+    if (r != 0 && startup_file_missing(path)) {
+        uint16_t handle = create_file(path);
+        if (handle) close_file(handle);
+        r = load_text_file(path, text);
+    }
+    return r;
+}
+
+/* Puts the new setting into the text; true when an existing line was
+ * replaced, false when a line was added.  *failed is set when the text
+ * could not be changed at all. */
+static bool edit_startup_text(char **text, bool *failed) {
+    char setting[SETTING_LINE_SIZE];
+    snprintf(setting, sizeof setting, "%s A%04X I%d", install_path, (unsigned)current_base,
+             (int)current_irq);
+    for (uint16_t n = 0; n < 3; ++n) {
+        int16_t r = replace_in_lines(text, setting_patterns[n], NULL, setting, 0);
+        if (r != -1) {
+            *failed = r != 0;
+            show_in_line_buffer(setting);
+            return true;
+        }
+    }
+    snprintf(setting, sizeof setting, "SET KORIMUNDX=%s A%04X I%d\n", install_path,
+             (unsigned)current_base, (int)current_irq);
+    *failed = insert_line_after(text, setting, "SET ", 1) != 0;
+    *strchr(setting, '\n') = '\0';
+    show_in_line_buffer(setting);
+    return false;
+}
+
+static void update_startup_file(void) {
+    char path[INSTALL_PATH_SIZE];
+    char *text = NULL;
+    if (!startup_file_path(path)) {
+        const char *comspec = dos_getenv("COMSPEC");
+        show_access_error(comspec ? comspec : "");
+        return;
+    }
+    if (load_startup_file(path, &text) != 0) {
+        show_access_error(path);
+        return;
+    }
+    bool failed = false;
+    bool replaced = edit_startup_text(&text, &failed);
+    if (failed) {
+        /* No memory for the edit: saving would write the old text back
+         * while the user is told the setting is in. */
+        free(text);
+        show_access_error(path);
+        return;
+    }
+    if (replaced) {
+        show_box(replace_box, 8, 1);
+    } else {
+        show_box(add_box, 7, 1);
+    }
+    int16_t saved = save_text_file(path, &text, 0);
+    if (text) {
+        /* A save that could not open the file hands the text back. */
+        free(text);
+        text = NULL;
+    }
+    if (saved != 0) {
+        /* The user must not be told to reboot for settings never written. */
+        show_access_error(path);
+        return;
+    }
+    read_card_config(install_path, &card_config);
+    card_config.base_address = current_base;
+    write_card_config(install_path, &card_config);
+    select_card_base(start_base);
+    select_interrupt((uint16_t)start_irq);
+}
+
+int main(int argc, char **argv) {
+    reset_setup_state();
+
+    set_video_mode(3);
+    detect_display();
+    saved_cursor_shape = set_cursor_shape(0x2020, 0);
+    draw_title_banner(0x38, 0x1E);
+    fill_rows(4, 25, 0xB0, 0x38);
+    install_disk_error_handler();
+
+    char env_path[INSTALL_PATH_SIZE];
+    parse_env_setting(env_path);
+    if (env_path[0]) strcpy(install_path, env_path);
+    start_base = current_base;
+    if (current_base != 0) {
+        snprintf(base_text, sizeof base_text, "%X", (unsigned)current_base);
+    }
+    start_irq = (int16_t)current_irq;
+
+    if (!parse_switches(argc, argv)) {
+        if (help_requested) {
+            strcpy(usage_title, "~* * *  Usage  * * * ");
+        } else {
+            snprintf(usage_title, sizeof usage_title, "~* * *  Invalid Switch %s  * * *",
+                     bad_switch_text);
+        }
+        show_box(usage_box, 7, 1);
+    } else {
+        if (ask_base || ask_irq || ask_path) show_box(intro_box, 8, 1);
+        if (run_setting_prompts()) update_startup_file();
+    }
+
+    draw_title_banner(0x07, 0x07);
+    dos_write_stdout("\n");
+    dos_write_stdout("Please reboot your system for the new settings in the\n");
+    dos_write_stdout("AUTOEXEC.BAT file to take effect.\n");
+    set_cursor_shape(saved_cursor_shape, 0);
+    return 0;
+}

@@ -1,0 +1,170 @@
+/* The current setting: the KORIMUNDX environment value, then the command
+ * line. */
+#include "app/app.h"
+#include "card/card.h"
+
+void upcase_text(char *text) {
+    for (; *text; ++text) {
+        if (*text >= 'a' && *text <= 'z') {
+            *text = (char)(*text - 'a' + 'A');
+        }
+    }
+}
+
+static bool is_white(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+static int16_t hex_digit(char c) {
+    if (c >= '0' && c <= '9') return (int16_t)(c - '0');
+    if (c >= 'A' && c <= 'F') return (int16_t)(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f') return (int16_t)(c - 'a' + 10);
+    return -1;
+}
+
+/* Reads a hexadecimal number the way the "%X" input conversion does: white
+ * space skipped, an optional sign and "0x", then digits, kept to 16 bits. */
+static uint16_t scan_hex(const char *text) {
+    while (is_white(*text)) ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') {
+        negative = *text == '-';
+        ++text;
+    }
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && hex_digit(text[2]) >= 0) {
+        text += 2;
+    }
+    uint16_t value = 0;
+    for (int16_t d; (d = hex_digit(*text)) >= 0; ++text) {
+        value = (uint16_t)((value << 4) | (uint16_t)d);
+    }
+    return negative ? (uint16_t)(0u - value) : value;
+}
+
+/* Reads a decimal number the way "%d" does: white space skipped, an
+ * optional sign, digits.  A number too large for 16 bits reads as 0 rather
+ * than wrapping round to a different line. */
+static int16_t scan_decimal(const char *text) {
+    while (is_white(*text)) ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') {
+        negative = *text == '-';
+        ++text;
+    }
+    uint16_t value = 0;
+    bool overflow = false;
+    for (; *text >= '0' && *text <= '9'; ++text) {
+        if (value > 3276) overflow = true;
+        value = (uint16_t)(value * 10u + (uint16_t)(*text - '0'));
+        if (value > 32767) overflow = true;
+    }
+    if (overflow) return 0;
+    return negative ? (int16_t)-(int16_t)value : (int16_t)value;
+}
+
+static bool is_card_irq(int16_t irq) { return irq == 5 || irq == 10 || irq == 11 || irq == 12; }
+
+void parse_env_setting(char *path_out) {
+    current_base = 0;
+    current_irq = 0;
+    path_out[0] = '\0';
+    const char *value = dos_getenv("KORIMUNDX");
+    if (!value) return;
+    size_t length = strlen(value);
+    char *copy = (char *)malloc(length + 1);
+    if (!copy) return; /* no memory for the copy: the setting stays unknown */
+    memcpy(copy, value, length + 1);
+
+    char *text = copy;
+    while (*text == ' ' || *text == '\t') ++text;
+    upcase_text(text);
+    if (text[0] >= 'A' && text[0] <= 'Z' && text[1] == ':') {
+        char *blank = strchr(text, ' ');
+        const char *remainder = "";
+        if (blank) {
+            *blank = '\0';
+            remainder = blank + 1;
+        }
+        /* A path that does not fit install_path is refused whole, not cut:
+         * a cut path names another directory.  The numbers still count. */
+        if (strlen(text) < INSTALL_PATH_SIZE) {
+            strcpy(path_out, text);
+        }
+        const char *a = strchr(remainder, 'A');
+        if (a) {
+            current_base = scan_hex(a + 1);
+            const char *i = strchr(remainder, 'I');
+            if (i) {
+                int16_t irq = scan_decimal(i + 1);
+                current_irq = (uint16_t)(is_card_irq(irq) ? irq : 0);
+            }
+        }
+    }
+    free(copy);
+}
+
+uint16_t parse_hex(const char *text) {
+    uint16_t value = 0;
+    if (!*text) return 0;
+    for (; *text; ++text) {
+        int16_t d = hex_digit(*text);
+        if (d < 0) return 0;
+        value = (uint16_t)((value << 4) | (uint16_t)d);
+    }
+    return value;
+}
+
+uint16_t find_path_entry(const char *path) {
+    uint8_t find_record[43];
+    far_ptr_t saved = dos_get_dta();
+    dos_set_dta(far_address_of(find_record));
+    bool found = dos_find_first(path, DOS_ATTR_DIRECTORY, NULL);
+    dos_set_dta(saved);
+    return found ? 1 : 0;
+}
+
+uint16_t parse_switches(int argc, char **argv) {
+    uint16_t result = 1;
+    for (int n = 1; n < argc; ++n) {
+        const char *arg = argv[n];
+        if (arg[0] == '/') {
+            char letter = arg[1];
+            if (letter == 'A' || letter == 'a') {
+                uint16_t value = parse_hex(arg + 2);
+                if (value != 0 && select_card_base(value) != 0) {
+                    current_base = value;
+                    ask_base = 0;
+                }
+            } else if (letter == 'I' || letter == 'i') {
+                int16_t value = scan_decimal(arg + 2);
+                if (value != 0 && select_interrupt((uint16_t)value) != 0) {
+                    current_irq = (uint16_t)value;
+                    ask_irq = 0;
+                }
+            } else if (letter == '?' || letter == 'H' || letter == 'h') {
+                result = 0;
+                help_requested = 1;
+            } else {
+                /* Only the box shows this text, so a long switch is
+                 * shortened to what bad_switch_text holds. */
+                result = 0;
+                strncpy(bad_switch_text, arg, BAD_SWITCH_SIZE - 1);
+                bad_switch_text[BAD_SWITCH_SIZE - 1] = '\0';
+                upcase_text(bad_switch_text);
+            }
+        } else {
+            /* A path too long for install_path is not tested at all: it
+             * could only be taken cut, and the prompt will ask instead. */
+            size_t length = strlen(arg);
+            if (length >= INSTALL_PATH_SIZE) continue;
+            char path[INSTALL_PATH_SIZE];
+            memcpy(path, arg, length + 1);
+            upcase_text(path);
+            if (find_path_entry(path)) {
+                strcpy(install_path, path);
+                ask_path = 0;
+            }
+        }
+    }
+    return result;
+}
