@@ -1,0 +1,46 @@
+// The simulated capture card on the host bus, and the device that keeps a
+// busy interrupt line raised.  Started by host::start() through
+// card_sim_start(); tests tune its readings through card_knobs().
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host/machine.h"
+
+namespace host {
+
+// How the card answers the presence test, for showing its thresholds at
+// their edges.  Positions count entries of the 39-register probe table from
+// the first; reset to a healthy card by every card_sim_start().
+struct CardKnobs {
+    // Entries whose reading under 0xFF=0x03 equals, under the entry's mask,
+    // their reading under 0xFF=0x00 (a healthy card: none).
+    int agree = 0;
+    // Entries that read 0x00 under 0xFF=0x00; the others keep their 0x03
+    // reading and so also agree (a healthy card: all 39).
+    int alike = 39;
+    // Entries whose 0x03 reading repeats; the others drift at every write of
+    // 0x03 to 0xFF (a healthy card: all 39; the first entry cannot drift).
+    int repeat = 39;
+    // Of the 40 compared reads of indirect registers 0x2E and 0x0A in one
+    // indirect-register test, how many come back as written (healthy: 40).
+    int matches = 40;
+};
+CardKnobs &card_knobs();
+
+// The reading the card gives for probe-table position 0..38 under 0xFF=0x03
+// (before any drift), and the table's register numbers and masks as the
+// card knows them.
+uint8_t card_sim_mode3_reading(int position);
+uint8_t card_sim_probe_register(int position);
+uint8_t card_sim_probe_mask(int position);
+
+// Inspection of the simulated card (all false/0 when there is none).
+bool card_sim_present();
+bool card_sim_selected();
+uint8_t card_sim_direct(uint8_t number);    // last value written to a direct register
+uint8_t card_sim_indirect(uint8_t number);  // stored value of an indirect register
+void card_sim_set_indirect(uint8_t number, uint8_t value);
+unsigned card_sim_requests();  // interrupt requests raised on a line the card reaches
+
+}  // namespace host
