@@ -1,0 +1,436 @@
+// Reading, upgrading and writing ZENTROVA.CFG on a simulated drive C.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "config/config.h"
+#include "platform/host/machine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const char kCurrent[] = "Korimundaplex Configuration v1.1";
+const char kOlder[] = "Korimundaplex Configuration v1.0";
+const char kOldest[] = "Zentrova Configuration File v1.4";
+
+Bytes default_bytes() {
+    const auto *p = reinterpret_cast<const uint8_t *>(&default_card_config);
+    return Bytes(p, p + sizeof(CardConfig));
+}
+
+Bytes record_bytes(const CardConfig &c) {
+    const auto *p = reinterpret_cast<const uint8_t *>(&c);
+    return Bytes(p, p + sizeof(CardConfig));
+}
+
+// Record bytes that differ from the defaults everywhere.
+Bytes pattern(size_t n, uint8_t seed = 0x11) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i) {
+        b[i] = static_cast<uint8_t>(seed + i * 7 + (i >> 8));
+    }
+    return b;
+}
+
+Bytes file_of(const std::string &header, const Bytes &record) {
+    Bytes b(header.begin(), header.end());
+    b.insert(b.end(), record.begin(), record.end());
+    return b;
+}
+
+class ConfigFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kx-config-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root_ = tmpl;
+        fs::create_directory(root_ / "KORIMUND");
+        host::Config config;
+        config.drives = {{'C', root_.string()}};
+        config.headless = true;
+        host::start(config);
+        std::memset(&record_, 0xA5, sizeof record_);
+    }
+
+    void TearDown() override {
+        if (host::running()) {
+            host::stop();
+        }
+        std::error_code ec;
+        for (auto &entry : fs::recursive_directory_iterator(root_, ec)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
+        }
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path cfg(const std::string &dir = "KORIMUND") const {
+        return dir.empty() ? root_ / "ZENTROVA.CFG" : root_ / dir / "ZENTROVA.CFG";
+    }
+
+    static void put(const fs::path &p, const Bytes &b) {
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char *>(b.data()), std::streamsize(b.size()));
+        ASSERT_TRUE(out.good()) << p;
+    }
+
+    static Bytes get(const fs::path &p) {
+        std::ifstream in(p, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    Bytes read_record(const char *path = "C:\\KORIMUND") {
+        EXPECT_EQ(read_card_config(path, &record_), 1);
+        return record_bytes(record_);
+    }
+
+    fs::path root_;
+    CardConfig record_;
+};
+
+// ---- reading: files that give the whole default record ----
+
+struct Unusable {
+    const char *name;
+    Bytes content;
+};
+
+void PrintTo(const Unusable &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class UnusableFile : public ConfigFile, public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(UnusableFile, GivesWholeDefaultRecord) {
+    put(cfg(), GetParam().content);
+    EXPECT_EQ(read_record(), default_bytes());
+}
+
+std::string with(std::string s, size_t at, char c) {
+    s[at] = c;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Read, UnusableFile,
+    ::testing::Values(
+        Unusable{"Empty", {}}, Unusable{"ThirtyOneBytes", file_of(std::string(kCurrent, 31), {})},
+        Unusable{"HeaderOnly", file_of(kCurrent, {})},
+        Unusable{"UnknownVersion", file_of("Korimundaplex Configuration v1.2", pattern(1292))},
+        // Folding must touch letters only: '1' ^ 0x20 and ' ' ^ 0x20 are not
+        // the same character in another case.
+        Unusable{"DigitOffByCaseBit", file_of(with(kCurrent, 29, '\x11'), pattern(1292))},
+        Unusable{"BlankOffByCaseBit", file_of(with(kCurrent, 13, '\0'), pattern(1292))},
+        Unusable{"DotOffByCaseBit", file_of(with(kOlder, 30, '\x0E'), pattern(1292))},
+        Unusable{"HeaderShifted", file_of(std::string(" ") + kCurrent, pattern(1292))},
+        Unusable{"ShortCurrentRecord", file_of(kCurrent, pattern(1000))},
+        Unusable{"ShortOlderRecord", file_of(kOlder, pattern(1261))},
+        Unusable{"ShortOldestRecord", file_of(kOldest, pattern(1247))}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFile, MissingFileGivesDefaults) {
+    EXPECT_EQ(read_record(), default_bytes());
+}
+
+TEST_F(ConfigFile, MissingDirectoryGivesDefaults) {
+    EXPECT_EQ(read_record("C:\\NOWHERE"), default_bytes());
+}
+
+// ---- reading: the three versions ----
+
+struct Header {
+    const char *name;
+    const char *text;
+};
+
+void PrintTo(const Header &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class CurrentHeader : public ConfigFile, public ::testing::WithParamInterface<Header> {};
+
+TEST_P(CurrentHeader, RecordComesFromFile) {
+    Bytes rec = pattern(1292);
+    put(cfg(), file_of(GetParam().text, rec));
+    EXPECT_EQ(read_record(), rec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Read, CurrentHeader,
+                         ::testing::Values(Header{"AsWritten", kCurrent},
+                                           Header{"UpperCase", "KORIMUNDAPLEX CONFIGURATION V1.1"},
+                                           Header{"LowerCase", "korimundaplex configuration v1.1"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFile, BytesAfterCurrentRecordAreIgnored) {
+    Bytes rec = pattern(1292);
+    Bytes file = file_of(kCurrent, rec);
+    Bytes tail = pattern(500, 0x77);
+    file.insert(file.end(), tail.begin(), tail.end());
+    put(cfg(), file);
+    EXPECT_EQ(read_record(), rec);
+}
+
+TEST_F(ConfigFile, OlderVersionTakesLastBlocksFromDefaults) {
+    Bytes rec = pattern(1262);
+    // Bytes that the oldest version would convert stay as they are here.
+    const uint8_t eight[] = {0x3F, 0x12, 0x20, 0x00, 0x20, 0x20, 0x20, 0x00};
+    std::memcpy(&rec[8], eight, 8);
+    Bytes file = file_of(kOlder, rec);
+    ASSERT_EQ(file.size(), 1294u);
+    put(cfg(), file);
+
+    Bytes want = rec;
+    Bytes def = default_bytes();
+    want.insert(want.end(), def.begin() + 1262, def.end());
+    EXPECT_EQ(read_record(), want);
+}
+
+TEST_F(ConfigFile, OlderVersionIgnoresBytesBeyondItsRecord) {
+    Bytes file = file_of("KORIMUNDAPLEX configuration V1.0", pattern(1292));
+    put(cfg(), file);
+
+    Bytes want = pattern(1262);
+    Bytes def = default_bytes();
+    want.insert(want.end(), def.begin() + 1262, def.end());
+    EXPECT_EQ(read_record(), want);
+}
+
+struct OldestCase {
+    const char *name;
+    uint8_t in[8];
+    uint8_t out[8];
+    size_t extra;  // bytes after the 1248-byte record, which are ignored
+};
+
+void PrintTo(const OldestCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class OldestVersion : public ConfigFile, public ::testing::WithParamInterface<OldestCase> {};
+
+TEST_P(OldestVersion, ConvertsScaleAndTakesNewerFieldsFromDefaults) {
+    const OldestCase &c = GetParam();
+    Bytes rec = pattern(1248 + c.extra);
+    std::memcpy(&rec[8], c.in, 8);
+    Bytes file = file_of(kOldest, rec);
+    put(cfg(), file);
+
+    Bytes want(rec.begin(), rec.begin() + 1248);
+    std::memcpy(&want[8], c.out, 8);
+    Bytes def = default_bytes();
+    want.insert(want.end(), def.begin() + 1248, def.end());
+    EXPECT_EQ(read_record(), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Read, OldestVersion,
+    ::testing::Values(OldestCase{"Typical",
+                                 {0x3F, 0x12, 0x20, 0x00, 0x20, 0x20, 0x20, 0x00},
+                                 {0xFC, 0x48, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00},
+                                 0},
+                      OldestCase{"TopBitsDropped",
+                                 {0x40, 0xC1, 0xFF, 0x80, 0x7F, 0x01, 0x02, 0x03},
+                                 {0x00, 0x04, 0xFC, 0x00, 0xFC, 0x04, 0x08, 0x0C},
+                                 0},
+                      OldestCase{"LongerFile",
+                                 {0x3F, 0x12, 0x20, 0xFF, 0x20, 0x20, 0x20, 0x00},
+                                 {0xFC, 0x48, 0x80, 0x7F, 0x80, 0x80, 0x80, 0x00},
+                                 44}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- writing ----
+
+TEST_F(ConfigFile, MissingFileIsCreatedWithDefaultsAndNewBase) {
+    read_record();
+    record_.base_address = 0x0300;
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 1);
+
+    Bytes want = file_of(kCurrent, default_bytes());
+    want[32] = 0x00;
+    want[33] = 0x03;
+    EXPECT_EQ(get(cfg()), want);
+}
+
+TEST_F(ConfigFile, OlderFileBecomesCurrentVersion) {
+    put(cfg(), file_of(kOlder, pattern(1262)));
+    read_record();
+    CardConfig read_back = record_;
+    record_.base_address = 0x2A00;
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 1);
+
+    Bytes file = get(cfg());
+    ASSERT_EQ(file.size(), 1324u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 32), Bytes(kCurrent, kCurrent + 32));
+    EXPECT_EQ(Bytes(file.begin() + 32, file.end()), record_bytes(record_));
+
+    read_record();
+    read_back.base_address = 0x2A00;
+    EXPECT_EQ(record_bytes(record_), record_bytes(read_back));
+}
+
+TEST_F(ConfigFile, UpperCaseHeaderIsWrittenAsCurrent) {
+    put(cfg(), file_of("KORIMUNDAPLEX CONFIGURATION V1.1", pattern(1292)));
+    read_record();
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 1);
+    EXPECT_EQ(get(cfg()), file_of(kCurrent, pattern(1292)));
+}
+
+TEST_F(ConfigFile, LongerFileKeepsItsTail) {
+    Bytes old = file_of(kCurrent, pattern(1292));
+    Bytes tail = pattern(700, 0x5A);
+    old.insert(old.end(), tail.begin(), tail.end());
+    put(cfg(), old);
+
+    std::memcpy(&record_, &default_card_config, sizeof record_);
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 1);
+
+    Bytes want = file_of(kCurrent, default_bytes());
+    want.insert(want.end(), tail.begin(), tail.end());
+    EXPECT_EQ(get(cfg()), want);
+}
+
+TEST_F(ConfigFile, ReadOnlyFileIsNotWritten) {
+    Bytes old = file_of(kOlder, pattern(1262));
+    put(cfg(), old);
+    fs::permissions(cfg(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    std::memcpy(&record_, &default_card_config, sizeof record_);
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 0);
+    EXPECT_EQ(get(cfg()), old);
+}
+
+TEST_F(ConfigFile, MissingDirectoryIsNotWritten) {
+    std::memcpy(&record_, &default_card_config, sizeof record_);
+    EXPECT_EQ(write_card_config("C:\\NOWHERE", &record_), 0);
+    EXPECT_FALSE(fs::exists(root_ / "NOWHERE"));
+}
+
+// ---- the file's path ----
+
+struct PathCase {
+    const char *name;
+    const char *path;
+    const char *dir;  // folder under the drive holding ZENTROVA.CFG
+};
+
+void PrintTo(const PathCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class ConfigPath : public ConfigFile, public ::testing::WithParamInterface<PathCase> {};
+
+TEST_P(ConfigPath, ReadAndWriteUseTheSameFile) {
+    const PathCase &c = GetParam();
+    Bytes rec = pattern(1292);
+    put(cfg(c.dir), file_of(kCurrent, rec));
+    EXPECT_EQ(read_record(c.path), rec);
+
+    record_.base_address = 0x1234;
+    EXPECT_EQ(write_card_config(c.path, &record_), 1);
+    Bytes file = get(cfg(c.dir));
+    ASSERT_EQ(file.size(), 1324u);
+    EXPECT_EQ(file[32], 0x34);
+    EXPECT_EQ(file[33], 0x12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ConfigPath,
+                         ::testing::Values(PathCase{"DriveRoot", "C:\\", ""},
+                                           PathCase{"Directory", "C:\\KORIMUND", "KORIMUND"},
+                                           PathCase{"DirectoryWithBackslash", "C:\\KORIMUND\\",
+                                                    "KORIMUND"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A DOS path of exactly `length` characters, made of nested folders that
+// exist on the host; `backslash` ends it with one.
+std::string deep_path(const fs::path &root, size_t length, bool backslash, fs::path *host_dir) {
+    std::string dos = "C:";
+    fs::path dir = root;
+    size_t body = backslash ? length - 1 : length;
+    while (dos.size() < body) {
+        size_t room = body - dos.size() - 1;  // characters left for a name
+        size_t n = room > 8 ? 8 : room;
+        if (room > 8 && room - 8 < 2) {
+            n = room - 2;  // leave room for a final name of at least one letter
+        }
+        std::string name(n, 'D');
+        dos += "\\" + name;
+        dir /= name;
+    }
+    if (backslash) {
+        dos += "\\";
+    }
+    fs::create_directories(dir);
+    *host_dir = dir;
+    return dos;
+}
+
+struct LengthCase {
+    const char *name;
+    size_t length;
+    bool backslash;
+    bool fits;
+};
+
+void PrintTo(const LengthCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class PathLength : public ConfigFile, public ::testing::WithParamInterface<LengthCase> {};
+
+// A path too long for the path buffer is refused, never cut: a cut path
+// would name a different file, which a decoy placed there would reveal.
+TEST_P(PathLength, LongPathIsUsedWholeOrRefused) {
+    const LengthCase &c = GetParam();
+    fs::path dir;
+    std::string path = deep_path(root_, c.length, c.backslash, &dir);
+    ASSERT_EQ(path.size(), c.length);
+
+    Bytes rec = pattern(1292);
+    put(dir / "ZENTROVA.CFG", file_of(kCurrent, rec));
+    for (const char *decoy : {"ZENTROVA.CF", "ZENTROVA.C", "ZENTROVA", "ZENTROV"}) {
+        put(dir / decoy, file_of(kCurrent, rec));
+    }
+
+    Bytes got = read_record(path.c_str());
+    EXPECT_EQ(got, c.fits ? rec : default_bytes());
+
+    std::memcpy(&record_, &default_card_config, sizeof record_);
+    EXPECT_EQ(write_card_config(path.c_str(), &record_), c.fits ? 1 : 0);
+    for (const char *name : {"ZENTROVA.CFG", "ZENTROVA.CF", "ZENTROVA.C", "ZENTROVA", "ZENTROV"}) {
+        bool written = c.fits && std::string(name) == "ZENTROVA.CFG";
+        EXPECT_EQ(get(dir / name),
+                  written ? file_of(kCurrent, default_bytes()) : file_of(kCurrent, rec))
+            << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PathLength,
+                         ::testing::Values(LengthCase{"Longest", 79, false, true},
+                                           LengthCase{"OneTooMany", 80, false, false},
+                                           LengthCase{"LongestWithBackslash", 80, true, true},
+                                           LengthCase{"TooLongWithBackslash", 81, true, false},
+                                           LengthCase{"FarTooLong", 200, false, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFile, EmptyPathIsRefused) {
+    put(cfg(""), file_of(kCurrent, pattern(1292)));
+    EXPECT_EQ(read_record(""), default_bytes());
+    EXPECT_EQ(write_card_config("", &record_), 0);
+    EXPECT_EQ(get(cfg("")), file_of(kCurrent, pattern(1292)));
+}
+
+}  // namespace
