@@ -13,7 +13,7 @@ enum {
     /* The longest text that goes into the start-up file: "SET KORIMUNDX=",
      * a whole install path, " A" and four digits, " I" and the number, a
      * line feed and the terminator.  Never cut: what a box shows is. */
-    SETTING_LINE_SIZE = 14 + (INSTALL_PATH_SIZE - 1) + 7 + 4 + 1 + 1
+    SETTING_LINE_SIZE = 128
 };
 
 extern char install_path[INSTALL_PATH_SIZE];

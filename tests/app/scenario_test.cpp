@@ -1,0 +1,298 @@
+// Whole runs of the built kxsetenv, headless, on a temporary drive: every
+// outcome of a run, with the screens that matter and the files byte for byte.
+#include <cstring>
+
+#include "run_kxsetenv.h"
+
+using scenario::Drive;
+using scenario::read_file;
+using scenario::Result;
+using scenario::write_file;
+
+namespace {
+
+const std::string kStartup = "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nPATH C:\\DOS\r\n";
+const char kClosing[] =
+    "\nPlease reboot your system for the new settings in the\n"
+    "AUTOEXEC.BAT file to take effect.\n";
+
+// Keys of a whole run on the defaults: intro, base prompt, its test box and
+// result, the menu on interrupt 10, its test box and result, the path
+// prompt, its test box and result, and the confirmation box.
+const char kDefaultRun[] =
+    "Enter  Enter Enter Enter  Enter Enter Enter  Enter Enter Enter  Enter";
+
+struct Fixture : ::testing::Test {
+    Drive drive;
+    void SetUp() override {
+        std::filesystem::create_directories(drive / "KORIMUND");
+        write_file(drive / "AUTOEXEC.BAT", kStartup);
+    }
+    bool untouched() {
+        return read_file(drive / "AUTOEXEC.BAT") == kStartup &&
+               !std::filesystem::exists(drive / "AUTOEXEC.B~K") &&
+               !std::filesystem::exists(drive / "KORIMUND/ZENTROVA.CFG");
+    }
+};
+
+uint16_t config_base(const std::string &cfg) {
+    return uint16_t(uint8_t(cfg.at(32)) | uint8_t(cfg.at(33)) << 8);
+}
+
+}  // namespace
+
+// ---- the usage box -------------------------------------------------------
+
+struct UsageCase {
+    std::vector<std::string> args;
+    const char *title;
+};
+
+TEST_F(Fixture, UsageAndInvalidSwitchShowTheUsageBoxAndChangeNothing) {
+    const UsageCase cases[] = {
+        {{"/?"}, "* * *  Usage  * * *"},
+        {{"/h"}, "* * *  Usage  * * *"},
+        {{"/x"}, "* * *  Invalid Switch /X  * * *"},
+        {{"/x", "/?"}, "* * *  Usage  * * *"},
+        {{"/?", "/qq"}, "* * *  Usage  * * *"},
+        {{"/abc", "/zz"}, "* * *  Invalid Switch /ZZ  * * *"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.front());
+        Result r = drive.run({}, "Enter", c.args);
+        EXPECT_EQ(r.status, 0);
+        const auto *s = r.find("KXSETENV  pathname /Axxxx /In");
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->shows(c.title));
+        EXPECT_TRUE(s->shows("/In:      n is the interrupt number. (5, 10, 11 or 12)."));
+        EXPECT_EQ(r.out, kClosing);
+        EXPECT_TRUE(untouched());
+        // The usage box is the only wait: no introduction, no prompt.
+        EXPECT_EQ(r.screens.size(), 2u);
+    }
+}
+
+TEST_F(Fixture, OverlongSwitchIsShortenedForItsBox) {
+    Result r = drive.run({}, "Enter", {"/abcdefghijklmnopqrstuvwxyz0123456789"});
+    EXPECT_TRUE(r.find("Invalid Switch /ABCDEFGHIJKLMNOPQRST  * * *") != nullptr);
+    EXPECT_EQ(r.out, kClosing);
+}
+
+// ---- escapes and a failed scan end the run with nothing written ------------
+
+struct EscapeCase {
+    const char *name;
+    std::vector<std::string> card;
+    const char *keys;
+    bool interrupt_error;
+};
+
+TEST_F(Fixture, EscapeOrFailedScanEndsTheRunWithNothingWritten) {
+    const EscapeCase cases[] = {
+        {"esc at base prompt", {}, "Enter Esc", false},
+        {"esc in menu", {}, "Enter Enter Enter Enter Esc", true},
+        {"esc at path prompt", {}, "Enter Enter Enter Enter Enter Enter Enter Esc", false},
+        // Auto Scan: only the first test box waits; then the failure box.
+        {"auto scan finds nothing",
+         {"--card", "lines=none"},
+         "Enter Enter Enter Enter Down Down Down Enter Enter Enter",
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Result r = drive.run(c.card, c.keys, {});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(untouched());
+        std::string expected = c.interrupt_error ? std::string("Error in Interrupt detection.\n")
+                                                 : std::string();
+        EXPECT_EQ(r.out, expected + kClosing);
+        ASSERT_FALSE(r.screens.empty());
+        EXPECT_TRUE(r.screens.back().exit);
+        EXPECT_EQ(r.screens.back().cursor.substr(r.screens.back().cursor.size() - 5), "shown");
+    }
+}
+
+TEST_F(Fixture, AutoScanFailureBoxFollowsTheOnlyWaitingTestBox) {
+    Result r = drive.run({"--card", "lines=none"},
+                         "Enter Enter Enter Enter Down Down Down Enter Enter Enter", {});
+    EXPECT_NE(r.find("Testing Interrupt 5"), nullptr);
+    EXPECT_EQ(r.find("Testing Interrupt 10"), nullptr);
+    EXPECT_EQ(r.find("Testing Interrupt 12"), nullptr);
+    const auto *s = r.find("Interrupt cannot be detected.");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->shows("Line shown on the Installation Note."));
+}
+
+TEST_F(Fixture, AutoScanStopsAtTheFirstLineThatWorks) {
+    Result r = drive.run({"--card", "lines=11"},
+                         "Enter Enter Enter Enter Down Down Down Enter Enter"
+                         " Enter Enter Enter Enter Enter",
+                         {});
+    EXPECT_NE(r.find("Testing Interrupt 5"), nullptr);
+    EXPECT_EQ(r.find("Testing Interrupt 10"), nullptr);  // shown while tested, never waited on
+    EXPECT_NE(r.find("Interrupt is at interrupt 11."), nullptr);
+    // The path test box after a scan waits for Enter again.
+    EXPECT_NE(r.find("Testing Pathname C:\\KORIMUND"), nullptr);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"),
+              "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I11\r\n"
+              "PATH C:\\DOS\r\n");
+    EXPECT_EQ(r.out, kClosing);
+}
+
+// ---- the start-up file edited ------------------------------------------------
+
+struct EditCase {
+    const char *name;
+    std::string before;  // empty name: no file at all
+    bool exists;
+    std::string after;
+    bool replaced;
+};
+
+TEST_F(Fixture, DefaultRunReplacesOrAddsTheLineAndKeepsTheBackup) {
+    const std::string line = "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n";
+    const EditCase cases[] = {
+        {"first pattern", "ECHO OFF\r\nSET KORIMUNDX=C:\\OLD A0300 I5\r\nPATH C:\\DOS\r\n", true,
+         "ECHO OFF\r\n" + line + "PATH C:\\DOS\r\n", true},
+        {"second pattern", "@SET KORIMUNDX=X\r\n", true,
+         "@SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n", true},
+        {"third pattern", "@ SET KORIMUNDX=X\r\nREM\r\n", true,
+         "@ SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\nREM\r\n", true},
+        {"last of two lines", "set korimundx=A\r\nSET KORIMUNDX=B\r\n", true,
+         "set korimundx=A\r\n" + line, true},
+        {"after the last SET line", "ECHO OFF\r\nSET TMP=C:\\TMP\r\nPATH C:\\DOS\r\n", true,
+         "ECHO OFF\r\nSET TMP=C:\\TMP\r\n" + line + "PATH C:\\DOS\r\n", false},
+        {"no SET line: at the start", "ECHO OFF\r\nPATH C:\\DOS\r\n", true,
+         line + "ECHO OFF\r\nPATH C:\\DOS\r\n", false},
+        {"LF only lines", "SET A=1\nECHO\n", true, "SET A=1\r\n" + line + "ECHO\r\n", false},
+        {"no start-up file", "", false, line, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Drive d;
+        std::filesystem::create_directories(d / "KORIMUND");
+        if (c.exists) write_file(d / "AUTOEXEC.BAT", c.before);
+        Result r = d.run({}, kDefaultRun, {});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(read_file(d / "AUTOEXEC.BAT"), c.after);
+        ASSERT_TRUE(std::filesystem::exists(d / "AUTOEXEC.B~K"));
+        EXPECT_EQ(read_file(d / "AUTOEXEC.B~K"), c.before);
+        const auto *box = r.find("* * *  Settings OK  * * *");
+        ASSERT_NE(box, nullptr);
+        if (c.replaced) {
+            EXPECT_TRUE(box->shows("changed to following settings."));
+            EXPECT_TRUE(box->shows("C:\\KORIMUND A2AD6 I10"));
+        } else {
+            EXPECT_TRUE(box->shows("The following statement will be added into your"));
+            EXPECT_TRUE(box->shows("SET KORIMUNDX=C:\\KORIMUND A2AD6 I10"));
+        }
+        std::string cfg = read_file(d / "KORIMUND/ZENTROVA.CFG");
+        ASSERT_EQ(cfg.size(), 1324u);
+        EXPECT_EQ(cfg.substr(0, 32), "Korimundaplex Configuration v1.1");
+        EXPECT_EQ(config_base(cfg), 0x2AD6);
+        EXPECT_EQ(r.out, kClosing);
+    }
+}
+
+TEST_F(Fixture, TheFlowShowsEachBoxInTurn) {
+    Result r = drive.run({}, kDefaultRun, {});
+    const char *in_order[] = {
+        "Introduction",
+        "Set Base I/O Address",
+        "Testing Base I/O Address 2AD6 Hex",
+        "Base I/O address is at 2AD6 Hex.",
+        "KX Interrupt",
+        "Testing Interrupt 10",
+        "Interrupt is at interrupt 10.",
+        "Set Pathname",
+        "Testing Pathname C:\\KORIMUND",
+        "Korimundaplex pathname is C:\\KORIMUND",
+        "Settings OK",
+    };
+    ASSERT_EQ(r.screens.size(), std::size(in_order) + 1);
+    for (size_t i = 0; i < std::size(in_order); ++i) {
+        EXPECT_TRUE(r.screens[i].shows(in_order[i])) << i << ": " << in_order[i];
+    }
+    // The summary line stands on row 5 from column 15 while the file is edited.
+    const auto &confirm = r.screens[std::size(in_order) - 1];
+    const std::string summary = " -  Base I/O Address: 2AD6  *  Interrupt: 10  - ";
+    EXPECT_EQ(confirm.cells(5, 15, int(summary.size())), summary);
+    EXPECT_EQ(confirm.cells(5, 14, 1), "\u2591");
+    EXPECT_EQ(confirm.attr(5, 15), 0x1Eu);
+    // The closing screen: light grey on black, the banner redrawn.
+    const auto &last = r.screens.back();
+    EXPECT_TRUE(last.exit);
+    EXPECT_TRUE(last.shows("Korimundaplex Environment Setup Program   Version 1.33"));
+    EXPECT_EQ(last.attr(1, 10), 0x07u);
+}
+
+TEST_F(Fixture, EverythingOnTheCommandLineAsksNothing) {
+    Result r = drive.run({}, "Enter", {"c:\\korimund", "/a2ad6", "/I10"});
+    ASSERT_EQ(r.screens.size(), 2u);
+    const auto &confirm = r.screens[0];
+    EXPECT_TRUE(confirm.shows("Settings OK"));
+    EXPECT_FALSE(confirm.shows("Introduction"));
+    EXPECT_EQ(confirm.cells(5, 15, 48), " -  Base I/O Address: 2AD6  *  Interrupt: 10  - ");
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"),
+              "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n"
+              "PATH C:\\DOS\r\n");
+    EXPECT_EQ(r.out, kClosing);
+}
+
+TEST_F(Fixture, EnvironmentSettingIsOfferedAndRestoredAtTheEnd) {
+    // The environment names base 300 and line 5, where the card sits: the
+    // prompt offers 300 and the menu still starts on interrupt 10.
+    Result r = drive.run({"--card", "base=300"}, kDefaultRun, {},
+                         {{"COMSPEC", "C:\\COMMAND.COM"}, {"KORIMUNDX", "c:\\korimund a300 i5"}});
+    EXPECT_NE(r.find("Testing Base I/O Address 300 Hex"), nullptr);
+    EXPECT_NE(r.find("Base I/O address is at 0300 Hex."), nullptr);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"),
+              "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A0300 I10\r\n"
+              "PATH C:\\DOS\r\n");
+    // After the save the card is switched back to the start setting: the
+    // last interrupt select written is line 5 (select value 0x01).
+    std::string last_select;
+    for (const auto &t : r.trace)
+        if (t.rfind("out16 0300 ", 0) == 0 && t.substr(13, 2) == "82") last_select = t;
+    EXPECT_EQ(last_select, "out16 0300 0182");
+}
+
+// ---- failures --------------------------------------------------------------
+
+TEST_F(Fixture, UnloadableStartupFileGivesTheAccessErrorAndStaysWhole) {
+    std::string with_nul = std::string("SET A=1\r\n") + '\0' + "REM the rest\r\n";
+    write_file(drive / "AUTOEXEC.BAT", with_nul);
+    Result r = drive.run({}, kDefaultRun, {});
+    EXPECT_NE(r.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
+    EXPECT_EQ(r.find("Settings OK"), nullptr);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), with_nul);
+    EXPECT_FALSE(std::filesystem::exists(drive / "AUTOEXEC.B~K"));
+    EXPECT_EQ(r.out, kClosing);
+}
+
+TEST_F(Fixture, FailedSaveIsReportedAndNothingElseIsWritten) {
+    // A folder in the way of the backup: the file cannot be moved aside, so
+    // the save refuses to empty it.
+    std::filesystem::create_directories(drive / "AUTOEXEC.B~K");
+    Result r = drive.run({}, kDefaultRun, {});
+    const auto *confirm = r.find("Settings OK");
+    const auto *error = r.find("Error in accessing C:\\AUTOEXEC.BAT");
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(error, nullptr);
+    EXPECT_LT(confirm->number, error->number);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), kStartup);
+    EXPECT_FALSE(std::filesystem::exists(drive / "KORIMUND/ZENTROVA.CFG"));
+    EXPECT_EQ(r.out, kClosing);
+}
+
+TEST_F(Fixture, ComspecWithoutColonEditsTheCurrentDrive) {
+    Result r = drive.run({}, kDefaultRun, {}, {{"COMSPEC", "COMMAND.COM"}});
+    EXPECT_NE(read_file(drive / "AUTOEXEC.BAT"), kStartup);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.B~K"), kStartup);
+}
+
+TEST_F(Fixture, UsedUpKeyScriptEndsWithStatus3) {
+    Result r = drive.run({}, "Enter", {});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(untouched());
+}

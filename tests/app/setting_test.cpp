@@ -1,0 +1,183 @@
+// The current setting from KORIMUNDX and the command line, in-process on a
+// fresh simulated PC.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "card/card.h"
+#include "platform/host/machine.h"
+
+namespace {
+
+struct Machine {
+    std::filesystem::path dir;
+    explicit Machine(std::map<std::string, std::string> env = {}) {
+        char tmpl[] = "/tmp/kxsetting.XXXXXX";
+        dir = mkdtemp(tmpl);
+        std::filesystem::create_directories(dir / "KORIMUND");
+        host::Config config;
+        config.drives = {{'C', dir.string()}};
+        config.environment = std::move(env);
+        host::start(config);
+        reset_setup_state();
+    }
+    ~Machine() {
+        host::stop();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+struct EnvCase {
+    const char *value;  // null: not set
+    const char *path;
+    uint16_t base;
+    uint16_t irq;
+};
+
+}  // namespace
+
+TEST(ParseEnvSetting, ReadsPathBaseAndInterrupt) {
+    const std::string long_path = "C:\\" + std::string(77, 'X');  // 80 characters
+    const std::string fitting = "C:\\" + std::string(76, 'X');    // 79 characters
+    const std::string long_value = long_path + " A300 I5";
+    const std::string fitting_value = fitting + " A300 I5";
+    const EnvCase cases[] = {
+        {nullptr, "", 0, 0},
+        {"C:\\KORIMUND A2AD6 I10", "C:\\KORIMUND", 0x2AD6, 10},
+        {"c:\\korimund a300 i5", "C:\\KORIMUND", 0x300, 5},
+        {"C:\\KORIMUND I11 A2AD6", "C:\\KORIMUND", 0x2AD6, 11},
+        {"C:\\KORIMUND", "C:\\KORIMUND", 0, 0},
+        {"C:\\KORIMUND A2AD6 I7", "C:\\KORIMUND", 0x2AD6, 0},
+        {"KORIMUND A2AD6 I10", "", 0, 0},
+        {" \t C:\\KX A2AD6 I12", "C:\\KX", 0x2AD6, 12},
+        {"C:\\KORIMUND I10", "C:\\KORIMUND", 0, 0},     // no A: the interrupt is not read
+        {"C:\\KORIMUND AX I10", "C:\\KORIMUND", 0, 10},  // A without digits
+        {"C:\\KORIMUND A 2AD6 I 10", "C:\\KORIMUND", 0x2AD6, 10},  // white space skipped
+        {"C:\\KORIMUND A12345 I10", "C:\\KORIMUND", 0x2345, 10},   // kept to 16 bits
+        {"C:\\KORIMUND A2AD6 I65541", "C:\\KORIMUND", 0x2AD6, 0},  // no wrap round to 5
+        {"C:\\KORI\tMUND A300 I5", "C:\\KORI\tMUND", 0x300, 5},   // a tab does not end the path
+        {"C:\\KORIMUND  A300", "C:\\KORIMUND", 0x300, 0},
+        {"C:\\PATH\\ABC A300 I5", "C:\\PATH\\ABC", 0x300, 5},
+        {"Z: I5 A1", "Z:", 1, 5},
+        {"1:\\X A300", "", 0, 0},
+        {fitting_value.c_str(), fitting.c_str(), 0x300, 5},
+        {long_value.c_str(), "", 0x300, 5},  // a path that does not fit is refused whole
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(not set)");
+        std::map<std::string, std::string> env;
+        if (c.value) env["KORIMUNDX"] = c.value;
+        Machine m(env);
+        char path[80];
+        memset(path, 'Q', sizeof path);
+        current_base = 0x1234;
+        current_irq = 3;
+        parse_env_setting(path);
+        EXPECT_STREQ(path, c.path);
+        EXPECT_EQ(current_base, c.base);
+        EXPECT_EQ(current_irq, c.irq);
+    }
+}
+
+TEST(ParseHex, ReadsOnlyWholeHexTexts) {
+    const std::pair<const char *, uint16_t> cases[] = {
+        {"ffff", 0xFFFF}, {"12345", 0x2345}, {"", 0},     {"2AD6 ", 0}, {"2ad6", 0x2AD6},
+        {"2G0", 0},       {"0", 0},          {"300", 0x300}, {"-1", 0},  {"0x300", 0},
+    };
+    for (const auto &[text, value] : cases) {
+        EXPECT_EQ(parse_hex(text), value) << text;
+    }
+}
+
+struct SwitchCase {
+    std::vector<const char *> args;
+    uint16_t result;
+    uint8_t ask_base, ask_irq, ask_path, help;
+    const char *bad;
+    const char *install;
+    uint16_t base;
+    uint16_t irq;
+};
+
+TEST(ParseSwitches, TakesWhatPassesItsTest) {
+    const SwitchCase cases[] = {
+        {{}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"/A2ad6"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
+        {{"/a2AD6"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
+        {{"/A300"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0x300, 0},  // no card there
+        {{"/A2G0"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"/A"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"/A2AD6", "/I10"}, 1, 0, 0, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 10},
+        {{"/I10"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 10},  // no base: tested, fails
+        {{"/A2AD6", "/I7"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
+        {{"/A2AD6", "/I0"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
+        {{"/x"}, 0, 1, 1, 1, 0, "/X", "C:\\KORIMUND", 0, 0},
+        {{"/x", "/?"}, 0, 1, 1, 1, 1, "/X", "C:\\KORIMUND", 0, 0},
+        {{"/"}, 0, 1, 1, 1, 0, "/", "C:\\KORIMUND", 0, 0},
+        {{"/H"}, 0, 1, 1, 1, 1, "", "C:\\KORIMUND", 0, 0},
+        {{"/x", "/y"}, 0, 1, 1, 1, 0, "/Y", "C:\\KORIMUND", 0, 0},
+        {{"/abcdefghijklmnopqrstuvwxyz"}, 0, 1, 1, 1, 0, "/ABCDEFGHIJKLMNOPQRST", "C:\\KORIMUND",
+         0, 0},
+        {{"c:\\korimund"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"c:\\kori*"}, 1, 1, 1, 0, 0, "", "C:\\KORI*", 0, 0},
+        {{"c:\\autoexec.bat"}, 1, 1, 1, 0, 0, "", "C:\\AUTOEXEC.BAT", 0, 0},
+        {{"c:\\missing"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
+        // The switch tests run even when a help switch ends the run.
+        {{"/?", "/A2AD6"}, 0, 0, 1, 1, 1, "", "C:\\KORIMUND", 0x2AD6, 0},
+    };
+    for (const auto &c : cases) {
+        std::string name;
+        for (auto *a : c.args) name += std::string(a) + " ";
+        SCOPED_TRACE(name);
+        Machine m;
+        FILE *f = fopen((m.dir / "AUTOEXEC.BAT").c_str(), "w");
+        fclose(f);
+        std::vector<char *> argv = {const_cast<char *>("KXSETENV")};
+        std::vector<std::string> copies(c.args.begin(), c.args.end());
+        for (auto &a : copies) argv.push_back(a.data());
+        EXPECT_EQ(parse_switches(int(argv.size()), argv.data()), c.result);
+        EXPECT_EQ(ask_base, c.ask_base);
+        EXPECT_EQ(ask_irq, c.ask_irq);
+        EXPECT_EQ(ask_path, c.ask_path);
+        EXPECT_EQ(help_requested, c.help);
+        EXPECT_STREQ(bad_switch_text, c.bad);
+        EXPECT_STREQ(install_path, c.install);
+        EXPECT_EQ(current_base, c.base);
+        EXPECT_EQ(current_irq, c.irq);
+    }
+}
+
+TEST(ParseSwitches, OverlongPathIsNotTaken) {
+    Machine m;
+    std::string dir = std::string(90, 'D');
+    std::filesystem::create_directories(m.dir / dir);
+    std::string arg = "C:\\" + dir;
+    std::vector<char *> argv = {const_cast<char *>("KXSETENV"), arg.data()};
+    EXPECT_EQ(parse_switches(2, argv.data()), 1);
+    EXPECT_EQ(ask_path, 1);
+    EXPECT_STREQ(install_path, "C:\\KORIMUND");
+}
+
+TEST(StartupFilePath, DriveOfComspec) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"C:\\COMMAND.COM", "C:\\AUTOEXEC.BAT"},
+        {"A:\\DOS\\COMMAND.COM", "A:\\AUTOEXEC.BAT"},
+        {"COMMAND.COM", "\\AUTOEXEC.BAT"},
+        {nullptr, "\\AUTOEXEC.BAT"},
+    };
+    for (const auto &[comspec, path] : cases) {
+        std::map<std::string, std::string> env;
+        if (comspec) env["COMSPEC"] = comspec;
+        Machine m(env);
+        char out[80];
+        EXPECT_EQ(startup_file_path(out), 1);
+        EXPECT_STREQ(out, path);
+    }
+    std::string long_drive = std::string(70, 'X') + ":\\COMMAND.COM";
+    Machine m({{"COMSPEC", long_drive}});
+    char out[80];
+    EXPECT_EQ(startup_file_path(out), 0);
+}
