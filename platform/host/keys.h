@@ -1,0 +1,73 @@
+// Terminal input bytes decoded into BIOS key codes (scan code in the high
+// byte, character code in the low byte), as keyboard service 00h gives them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace term {
+
+// BIOS key codes of the keys the terminal can give that have no character.
+enum : uint16_t {
+    key_esc = 0x011B,
+    key_enter = 0x1C0D,
+    key_backspace = 0x0E08,
+    key_tab = 0x0F09,
+    key_shift_tab = 0x0F00,
+    key_up = 0x4800,
+    key_down = 0x5000,
+    key_left = 0x4B00,
+    key_right = 0x4D00,
+    key_home = 0x4700,
+    key_end = 0x4F00,
+    key_pgup = 0x4900,
+    key_pgdn = 0x5100,
+    key_ins = 0x5200,
+    key_del = 0x5300,
+    key_center = 0x4C00,
+    key_ctrl_end = 0x7500,
+    key_f1 = 0x3B00,  // F1-F10 are 0x3B00-0x4400
+    key_f11 = 0x8500,
+    key_f12 = 0x8600,
+};
+
+// The key a US keyboard gives for an ASCII character (0x00-0x7F): printable
+// characters with their key's scan code, control codes as the Ctrl
+// combination (Ctrl-A 0x1E01), CR and LF as Enter, BS and DEL as Backspace.
+uint16_t ascii_key(uint8_t ch);
+
+// Decodes a byte stream from xterm, VTE, tmux, screen, rxvt and the Linux
+// console, in cursor and application mode, with xterm modifiers.
+//
+// A lone Esc cannot be told from the start of a sequence by its bytes: while
+// waiting() is true the caller waits for more input for a short time (the Esc
+// timeout) and then calls flush().  Bytes of a sequence that arrive in
+// separate reads are kept until the sequence is whole, so a split sequence
+// never turns into stray keys; a well-formed sequence that names no key is
+// dropped whole.  UTF-8 characters that code page 437 has become that byte
+// with scan code 0, as Alt and the keypad give them on a PC.
+class KeyDecoder {
+  public:
+    void feed(const void *data, size_t size);
+    // Takes the next whole key; false when none is ready.
+    bool next(uint16_t &code);
+    // Bytes wait that may be the start of a longer sequence.
+    bool waiting() const { return !pending_.empty(); }
+    // No more input came: a lone Esc becomes the Esc key, a cut-off sequence
+    // is dropped.
+    void flush();
+    void clear();
+
+  private:
+    void decode(bool at_end);
+    std::string pending_;
+    std::deque<uint16_t> keys_;
+};
+
+// The Esc timeout in milliseconds: KXSETENV_ESC_MS when it holds a number
+// from 0 to 10000, otherwise 25.
+int esc_timeout_ms();
+
+}  // namespace term
