@@ -206,12 +206,16 @@ class Card final : public PortDevice {
     uint8_t read_indirect(uint8_t n) {
         uint8_t v = indirect_[n];
         // Bits 0 and 4 of 0x2E are status bits that read as set; of 0x0A only
-        // bits 1 and 2 read back, the others report the complement.
+        // bits 1 and 2 read back, the others give a fixed status pattern.
         if (n == 0x2E)
             v = uint8_t(v | 0x11);
         if (n == 0x0A)
-            v = uint8_t((v & 0x06) | (~v & 0xF9));
-        if (n == 0x2E || n == 0x0A) {
+            v = uint8_t((v & 0x06) | 0xB1);
+        // Reads of the test patterns written to 0x2E and 0x0A since the last
+        // write to 0x22 come back wrong as often as the knob asks.
+        const bool pattern =
+            (n == 0x2E && indirect_[n] == 0xAA) || (n == 0x0A && indirect_[n] == 0x04);
+        if (pattern) {
             const int misses = 40 - std::clamp(g_knobs.matches, 0, 40);
             if (compared_reads_ < misses)
                 v = uint8_t(v ^ (n == 0x2E ? 0xEE : 0x06));
@@ -239,7 +243,7 @@ class Card final : public PortDevice {
     unsigned fail_left_ = 0;
     bool zero_since_mode3_ = false;
     bool drift_phase_ = false;
-    int compared_reads_ = 0;  // reads of 0x2E/0x0A since the last write to 0x22
+    int compared_reads_ = 0;  // pattern reads since the last write to 0x22
     unsigned requests_ = 0;
 };
 
