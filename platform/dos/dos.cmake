@@ -1,0 +1,93 @@
+# The real-mode DOS build: KXSETENV.COM from the core folders and
+# platform/dos, compiled by the machine's g++ as 16-bit code and linked into
+# a flat tiny-model .COM.  Not part of the default build:
+#   ninja -C build kxsetenv_com        -> build/dos/KXSETENV.COM
+#   ninja -C build kx_dos_test_programs (runtime test and key feeder)
+# The DOSBox tests (tests/dos/run_dosbox.py) are registered with CTest as
+# dos_runtime and dos_screens; they skip when DOSBox is not installed and
+# KX_DOS_INSTALL_DOSBOX is off.
+
+set(KX_DOS_DIR ${CMAKE_SOURCE_DIR}/platform/dos)
+set(KX_DOS_OUT ${CMAKE_BINARY_DIR}/dos)
+set(KX_DOS_STACK_SIZE 4096 CACHE STRING "Stack bytes of KXSETENV.COM")
+set(KX_DOS_MIN_TEXT_SIZE 8192 CACHE STRING
+    "Smallest start-up file KXSETENV.COM must accept; the link fails below it")
+option(KX_DOS_INSTALL_DOSBOX "Let the DOSBox tests install dosbox with apt-get when missing" OFF)
+
+set(KX_DOS_CXX ${CMAKE_CXX_COMPILER})
+set(KX_DOS_CXXFLAGS
+    -std=c++20 -m16 -march=i386 -ffreestanding -fno-pie
+    -fno-exceptions -fno-rtti -fno-threadsafe-statics
+    -fno-asynchronous-unwind-tables -fno-unwind-tables -fno-stack-protector
+    -fcf-protection=none -mno-80387 -mgeneral-regs-only
+    -Oz -mregparm=3 -mpreferred-stack-boundary=2
+    -ffunction-sections -fdata-sections
+    -Wall -Wextra -Werror -Wshadow -Wconversion -Wno-sign-conversion
+    -I${CMAKE_SOURCE_DIR} -DKX_TARGET_DOS "-DKX_VERSION=\"${PROJECT_VERSION}\"")
+
+set(KX_DOS_RUNTIME_SOURCES ${KX_DOS_DIR}/crt0.S ${KX_DOS_DIR}/stubs.S
+    ${KX_DOS_DIR}/dos.cpp ${KX_DOS_DIR}/libc.cpp)
+
+# Compile `src` into ${KX_DOS_OUT}/obj/<tag>/<name>.o; the object's path is
+# appended to the list named by `out_var`.
+function(kx_dos_compile src tag extra_flags out_var)
+  get_filename_component(name ${src} NAME)
+  set(obj ${KX_DOS_OUT}/obj/${tag}/${name}.o)
+  add_custom_command(
+    OUTPUT ${obj}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KX_DOS_OUT}/obj/${tag}
+    COMMAND ${KX_DOS_CXX} ${KX_DOS_CXXFLAGS} ${extra_flags} -MD -MF ${obj}.d -c ${src} -o ${obj}
+    DEPENDS ${src}
+    DEPFILE ${obj}.d
+    COMMENT "DOS: compiling ${tag}/${name}"
+    VERBATIM)
+  set(${out_var} ${${out_var}} ${obj} PARENT_SCOPE)
+endfunction()
+
+# Link objects into ${KX_DOS_OUT}/<file> (a .COM) and print its size and the
+# largest start-up file its heap takes.
+function(kx_dos_link target file objects)
+  set(elf ${KX_DOS_OUT}/${file}.elf)
+  set(com ${KX_DOS_OUT}/${file})
+  add_custom_command(
+    OUTPUT ${com}
+    COMMAND ${KX_DOS_CXX} -m16 -nostdlib -no-pie -static
+            -Wl,-T,${KX_DOS_DIR}/com.ld -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments
+            -Wl,--defsym=KX_STACK_SIZE=${KX_DOS_STACK_SIZE}
+            -Wl,--defsym=KX_MIN_TEXT_SIZE=${KX_DOS_MIN_TEXT_SIZE}
+            -Wl,-Map=${elf}.map ${objects} -o ${elf}
+    COMMAND ${CMAKE_OBJCOPY} -O binary ${elf} ${com}
+    COMMAND ${CMAKE_COMMAND} -DELF=${elf} -DCOM=${com} -DNM=${CMAKE_NM}
+            -P ${KX_DOS_DIR}/report.cmake
+    DEPENDS ${objects} ${KX_DOS_DIR}/com.ld ${KX_DOS_DIR}/report.cmake
+    COMMENT "DOS: linking ${file}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS ${com})
+endfunction()
+
+set(kx_runtime_objects)
+foreach(src ${KX_DOS_RUNTIME_SOURCES})
+  kx_dos_compile(${src} runtime "" kx_runtime_objects)
+endforeach()
+
+# ---- KXSETENV.COM ------------------------------------------------------------
+set(kx_core_objects)
+foreach(folder textedit config screen card app)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  foreach(src ${srcs})
+    kx_dos_compile(${src} ${folder} "-DKX_CORE" kx_core_objects)
+  endforeach()
+endforeach()
+kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_core_objects}")
+
+# ---- test programs -------------------------------------------------------------
+set(kx_rtest_objects ${kx_runtime_objects})
+kx_dos_compile(${KX_DOS_DIR}/test/rtest.cpp test "" kx_rtest_objects)
+kx_dos_link(kx_dos_rtest RTEST.COM "${kx_rtest_objects}")
+
+set(kx_feeder_objects ${kx_runtime_objects})
+kx_dos_compile(${KX_DOS_DIR}/test/keyfeed.cpp test "" kx_feeder_objects)
+kx_dos_compile(${KX_DOS_DIR}/test/keyhook.S test "" kx_feeder_objects)
+kx_dos_link(kx_dos_keyfeed KEYFEED.COM "${kx_feeder_objects}")
+
+add_custom_target(kx_dos_test_programs DEPENDS kx_dos_rtest kx_dos_keyfeed)

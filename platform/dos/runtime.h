@@ -1,0 +1,36 @@
+/* What the real-mode runtime offers beyond the platform seam: the register
+ * image for BIOS and DOS calls, and the heap's limits.  Only platform/dos
+ * and the DOS test programs use it; the core goes through platform.h. */
+#ifndef KX_PLATFORM_DOS_RUNTIME_H
+#define KX_PLATFORM_DOS_RUNTIME_H
+
+#include <stdint.h>
+
+struct DosRegs {
+    uint16_t ax, bx, cx, dx, si, di, bp, ds, es, flags;
+};
+enum { DOS_FLAG_CARRY = 0x0001, DOS_FLAG_ZERO = 0x0040 };
+
+extern "C" {
+/* Issue software interrupt `number` with the registers of `in` (only its
+ * carry flag is loaded) and store the registers after it in `out`. */
+__attribute__((regparm(3))) void kx_intcall(uint8_t number, const DosRegs *in, DosRegs *out);
+}
+
+/* A register image with DS and ES set to the program's segment. */
+DosRegs dos_regs(void);
+/* The program's own segment (CS = DS = ES = SS). */
+uint16_t dos_program_segment(void);
+
+/* The largest block malloc gives now.  The heap keeps a small reserve that
+ * only realloc's growth may use, so that a text that could be loaded can
+ * always take the line that the edit adds. */
+uint16_t dos_heap_largest_block(void);
+enum { DOS_HEAP_GROWTH_RESERVE = 160 };
+
+/* Far memory through FS, which compiled code never uses. */
+uint8_t far_read8(uint16_t segment, uint16_t offset);
+uint16_t far_read16(uint16_t segment, uint16_t offset);
+void far_write8(uint16_t segment, uint16_t offset, uint8_t value);
+
+#endif

@@ -1,0 +1,268 @@
+// Checks the real-mode runtime in DOSBox: the C library subset, the heap,
+// the command line and environment, files, vectors and the interrupt stubs.
+// Every check prints one line "ok ..." or "FAIL ..."; the last line is the
+// summary the harness reads.
+#include "platform/platform.h"
+#include "platform/dos/runtime.h"
+
+static int passed;
+static int failed;
+
+static void check(bool ok, const char *what) {
+    char line[100];
+    snprintf(line, sizeof line, "%s %s\n", ok ? "ok" : "FAIL", what);
+    dos_write_stdout(line);
+    if (ok)
+        passed++;
+    else
+        failed++;
+}
+
+static void check_format(const char *want, const char *got, const char *what) {
+    char line[160];
+    bool ok = strcmp(want, got) == 0;
+    snprintf(line, sizeof line, "format %s: [%s]%s%s%s", what, got, ok ? "" : " want [",
+             ok ? "" : want, ok ? "" : "]");
+    check(ok, line);
+}
+
+static void test_format(void) {
+    char b[96];
+    snprintf(b, sizeof b, "%04X", 0x2AD6u);
+    check_format("2AD6", b, "%04X");
+    snprintf(b, sizeof b, "%04X", 0x300u);
+    check_format("0300", b, "%04X small");
+    snprintf(b, sizeof b, "%4X|", 0x300u);
+    check_format(" 300|", b, "%4X");
+    snprintf(b, sizeof b, "%X %x", 0xFFFFu, 0xABCDu);
+    check_format("FFFF abcd", b, "%X %x");
+    snprintf(b, sizeof b, "%d %d %u", -42, 12, 65535u);
+    check_format("-42 12 65535", b, "%d %u");
+    snprintf(b, sizeof b, "[%-6s][%6s][%c]", "ab", "cd", 'Z');
+    check_format("[ab    ][    cd][Z]", b, "%-6s %6s %c");
+    snprintf(b, sizeof b, "%s A%04X I%d", "C:\\KORIMUND", 0x2AD6u, 10);
+    check_format("C:\\KORIMUND A2AD6 I10", b, "setting");
+    char small[5];
+    int n = snprintf(small, sizeof small, "%s", "abcdefgh");
+    check(n == 8 && strcmp(small, "abcd") == 0, "snprintf truncates and counts");
+    char wide[90];
+    snprintf(wide, sizeof wide, "%-76s|", "x");
+    check(strlen(wide) == 77 && wide[75] == ' ' && wide[76] == '|', "%-76s");
+    snprintf(b, sizeof b, "%05d", -42);
+    check_format("-0042", b, "%05d");
+}
+
+static void test_strings(void) {
+    char b[32];
+    strcpy(b, "AUTOEXEC.BAT");
+    check(strlen(b) == 12, "strlen");
+    check(strchr(b, '.') == b + 8 && strrchr(b, 'A') == b + 10 && !strchr(b, 'Z'),
+          "strchr strrchr");
+    check(strchr(b, 0) == b + 12, "strchr finds the terminator");
+    check(strcmp("ABC", "ABD") < 0 && strcmp("B", "A") > 0 && strcmp("x", "x") == 0, "strcmp");
+    memset(b, 'x', sizeof b);
+    strncpy(b, "ab", 5);
+    check(b[0] == 'a' && b[2] == 0 && b[4] == 0 && b[5] == 'x', "strncpy pads");
+    strcpy(b, "0123456789");
+    memmove(b + 2, b, 6);
+    check(memcmp(b, "0101234589", 10) == 0, "memmove up");
+    memmove(b, b + 2, 6);
+    check(memcmp(b, "0123454589", 10) == 0, "memmove down");
+    check(memcmp("\x01", "\xFF", 1) < 0, "memcmp is unsigned");
+}
+
+static void test_heap(void) {
+    uint16_t largest = dos_heap_largest_block();
+    char line[64];
+    snprintf(line, sizeof line, "largest block %u", (unsigned)largest);
+    check(largest >= 8192, line);
+    char *big = (char *)malloc(largest);
+    check(big != 0, "the largest block can be had");
+    check(malloc(2) == 0 || largest < 4, "nothing more beside it");
+    /* The reserve lets the largest block grow by an edit's line. */
+    char *grown = (char *)realloc(big, (size_t)largest + 120);
+    check(grown == big, "realloc grows the last block in place into the reserve");
+    free(grown);
+    check(malloc((size_t)largest + 1) == 0, "one byte more than the largest is refused");
+    check(dos_heap_largest_block() == largest, "free gives everything back");
+    char *a = (char *)malloc(100);
+    char *b = (char *)malloc(100);
+    strcpy(a, "first block");
+    free(a);
+    char *c = (char *)realloc(b, 300);
+    check(c != 0, "realloc moves past a used block");
+    char *d = (char *)malloc(50);
+    check(d == a, "a freed block is reused");
+    strcpy(d, "kept");
+    free(c);
+    free(d);
+    check(dos_heap_largest_block() == largest, "heap whole again");
+}
+
+static void test_environment(int argc, char **argv) {
+    check(argc == 4 && strcmp(argv[1], "ONE") == 0 && strcmp(argv[2], "/A2AD6") == 0 &&
+              strcmp(argv[3], "c:\\x") == 0,
+          "argc and argv from the command tail");
+    const char *value = dos_getenv("KXTESTVAR");
+    check(value && strcmp(value, "C:\\KORIMUND A2AD6 I10") == 0, "environment look-up");
+    const char *other = dos_getenv("COMSPEC");
+    check(other && strchr(other, ':') != 0 && strcmp(value, "C:\\KORIMUND A2AD6 I10") == 0,
+          "two values stay valid together");
+    check(dos_getenv("KXTESTVA") == 0 && dos_getenv("NOSUCHVAR") == 0, "missing variable");
+}
+
+static void test_files(void) {
+    uint16_t h = 0;
+    uint16_t err = 0;
+    uint16_t done = 0;
+    check(dos_create("RT.TMP", DOS_ATTR_ARCHIVE, &h, &err), "create");
+    check(dos_write(h, "hello world", 11, &done, &err) && done == 11, "write");
+    uint32_t pos = 0;
+    check(dos_seek(h, DOS_SEEK_SET, 5, &pos, &err) && pos == 5, "seek");
+    check(dos_write(h, "", 0, &done, &err), "write 0 cuts");
+    check(dos_seek(h, DOS_SEEK_END, 0, &pos, &err) && pos == 5, "length after the cut");
+    uint16_t info = 0;
+    check(dos_device_info(h, &info, &err) && (info & 0x80) == 0, "a file is no device");
+    check(dos_close(h, &err), "close");
+    char buf[16];
+    check(dos_open("RT.TMP", DOS_OPEN_READ, &h, &err), "open");
+    check(dos_read(h, buf, sizeof buf, &done, &err) && done == 5 && memcmp(buf, "hello", 5) == 0,
+          "read");
+    check(dos_read(h, buf, sizeof buf, &done, &err) && done == 0, "read at the end");
+    dos_close(h, 0);
+    uint16_t attr = 0;
+    check(dos_get_attributes("RT.TMP", &attr, &err) && (attr & DOS_ATTR_DIRECTORY) == 0,
+          "get attributes");
+    check(!dos_open("NOSUCH.TMP", DOS_OPEN_READ, &h, &err) && err == DOS_ERR_FILE_NOT_FOUND,
+          "open of a missing file fails with code 2");
+    check(dos_rename("RT.TMP", "RT2.TMP", &err), "rename");
+    uint8_t record[43];
+    far_ptr_t old_dta = dos_get_dta();
+    dos_set_dta(far_address_of(record));
+    check(dos_find_first("RT2.TMP", DOS_ATTR_DIRECTORY, &err) &&
+              memcmp(record + 30, "RT2.TMP", 8) == 0,
+          "find first fills the record");
+    check(!dos_find_first("NOSUCH.*", DOS_ATTR_DIRECTORY, &err), "find first of nothing");
+    check(dos_find_first("SUBDIR", DOS_ATTR_DIRECTORY, &err), "find first admits a directory");
+    dos_set_dta(old_dta);
+    check(dos_get_dta() == old_dta, "disk transfer area set back");
+    check(dos_delete("RT2.TMP", &err), "delete");
+    check(!dos_get_attributes("RT2.TMP", &attr, &err), "deleted");
+    uint16_t con = 0;
+    check(dos_device_info(0, &con, &err) && (con & 0x80) != 0, "standard input is a device");
+}
+
+static volatile uint16_t hardware_calls;
+static volatile uint16_t seen_ds;
+
+static void hardware_handler(void) {
+    hardware_calls = (uint16_t)(hardware_calls + 1);
+    uint16_t ds;
+    asm volatile("movw %%ds, %0" : "=r"(ds));
+    seen_ds = ds;
+}
+
+static uint16_t critical_ax;
+static uint16_t critical_di;
+static far_ptr_t critical_device;
+
+static uint8_t critical_handler(uint16_t ax, uint16_t di, far_ptr_t device) {
+    critical_ax = ax;
+    critical_di = di;
+    critical_device = device;
+    return (ax & 0x1000) ? 1 : 3;
+}
+
+/* Raise a vector by software with DS and the registers of DOS's layout set
+ * to foreign values, and see what the entry hands back. */
+struct StubResult {
+    uint16_t ax, bx, cx, dx, si, di, bp, ds, es;
+};
+
+static StubResult raise_with_layout(uint8_t vector, uint16_t ax) {
+    DosRegs r = dos_regs();
+    r.ax = ax;
+    r.bx = 0x1111;
+    r.cx = 0x2222;
+    r.dx = 0x3333;
+    r.si = 0x0044;
+    r.di = 0xAB0C;
+    r.bp = 0x5566;
+    r.ds = 0x0040; /* not the program's segment */
+    r.es = 0x0040;
+    kx_intcall(vector, &r, &r);
+    StubResult s = {r.ax, r.bx, r.cx, r.dx, r.si, r.di, r.bp, r.ds, r.es};
+    return s;
+}
+
+static void test_interrupts(void) {
+    const uint8_t vector = 0x66; /* a user vector */
+    far_ptr_t old = dos_get_vector(vector);
+    far_ptr_t entry = hardware_interrupt_entry(hardware_handler);
+    check(FAR_SEG(entry) == dos_program_segment(), "hardware entry is in the program");
+    dos_set_vector(vector, entry);
+    check(dos_get_vector(vector) == entry, "set and get vector");
+    cpu_disable_interrupts();
+    StubResult s = raise_with_layout(vector, 0x1234);
+    cpu_enable_interrupts();
+    check(hardware_calls == 1 && seen_ds == dos_program_segment(),
+          "hardware stub reaches the handler with the program's DS");
+    check(s.ax == 0x1234 && s.bx == 0x1111 && s.cx == 0x2222 && s.dx == 0x3333 && s.si == 0x44 &&
+              s.di == 0xAB0C && s.bp == 0x5566 && s.ds == 0x40 && s.es == 0x40,
+          "hardware stub keeps every register");
+    dos_set_vector(vector, old);
+
+    far_ptr_t old24 = dos_get_vector(0x24);
+    dos_set_vector(0x24, critical_error_entry(critical_handler));
+    /* Retry allowed (flags bit 4), drive C. */
+    s = raise_with_layout(0x24, 0x1A02);
+    check(critical_ax == 0x1A02 && critical_di == 0xAB0C &&
+              critical_device == FAR_PTR(0x5566, 0x0044),
+          "critical stub passes AX, DI and BP:SI");
+    check(s.ax == 0x1A01, "critical stub returns retry in AL and keeps AH");
+    check(s.bx == 0x1111 && s.cx == 0x2222 && s.dx == 0x3333 && s.si == 0x44 && s.di == 0xAB0C &&
+              s.bp == 0x5566 && s.ds == 0x40 && s.es == 0x40,
+          "critical stub keeps the other registers");
+    s = raise_with_layout(0x24, 0x8000);
+    check(s.ax == 0x8003, "critical stub returns fail in AL");
+    dos_set_vector(0x24, old24);
+
+    /* The real timer interrupt reaches the program while it waits. */
+    uint16_t start = bios_data_word(0x6C);
+    uint16_t spins = 0;
+    while (bios_data_word(0x6C) == start && ++spins != 0) {
+    }
+    check(bios_data_word(0x6C) != start, "timer ticks advance");
+}
+
+static void test_video(void) {
+    uint16_t crt = bios_data_word(0x63);
+    check(crt == 0x3D4, "CRT base port of a colour adapter");
+    check(bios_display_combination() == 0x1A, "display combination answered");
+    uint8_t mode = 0, columns = 0, page = 9;
+    bios_get_video_mode(&mode, &columns, &page);
+    check(mode == 3 && columns == 80 && page == 0, "mode 3 with 80 columns");
+    video_poke(0xB800, 0, 'K');
+    check(far_peek_byte(FAR_PTR(0xB800, 0)) == 'K', "video memory written and read");
+    uint16_t pos = 0, shape = 0;
+    bios_set_cursor_position(0, 0x0102);
+    bios_read_cursor(0, &pos, &shape);
+    check(pos == 0x0102, "cursor position");
+    uint16_t key = 0;
+    check(!bios_key_status(&key), "no key waits");
+    check((port_in8(0x21) & 0x01) == 0, "timer line unmasked at the controller");
+}
+
+int main(int argc, char **argv) {
+    test_format();
+    test_strings();
+    test_heap();
+    test_environment(argc, argv);
+    test_files();
+    test_interrupts();
+    test_video();
+    char line[48];
+    snprintf(line, sizeof line, "%d passed, %d failed\n", passed, failed);
+    dos_write_stdout(line);
+    return failed ? 1 : 0;
+}
