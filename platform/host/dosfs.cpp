@@ -528,14 +528,18 @@ void fill_find_record(int drive, const char pattern[11], uint16_t search, std::s
     std::memcpy(rec + 1, pattern, 11);
     rec[12] = uint8_t(search);
     rec[0x15] = attr;
+    // Local time in the DOS packed form; times before 1980 show as its start.
     struct tm tm {};
     time_t t = st.st_mtime;
     localtime_r(&t, &tm);
-    int year = std::clamp(tm.tm_year + 1900, 1980, 2107);
-    if (tm.tm_year + 1900 < 1980)
-        tm.tm_mon = 0, tm.tm_mday = 1, tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
-    put16(rec + 0x16, uint16_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2));
-    put16(rec + 0x18, uint16_t((year - 1980) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday));
+    uint16_t time = 0, date = 1 << 5 | 1;
+    if (tm.tm_year + 1900 >= 1980) {
+        int year = std::min(tm.tm_year + 1900, 2107);
+        time = uint16_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
+        date = uint16_t((year - 1980) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
+    }
+    put16(rec + 0x16, time);
+    put16(rec + 0x18, date);
     uint32_t size = 0;
     if (S_ISREG(st.st_mode))
         size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(st.st_size);
@@ -654,6 +658,8 @@ std::string to_string(const DosCallRecord &r) {
         case DosCall::create:
         case DosCall::open:
             return s + " = " + std::to_string(r.handle);
+        case DosCall::find_first:
+            return s + " = " + r.path2;
         case DosCall::read:
         case DosCall::write:
         case DosCall::seek:
@@ -723,6 +729,9 @@ bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
     if (uint16_t e = resolve(p, r))
         return call.fail(e, err);
     char fcb[11];
+    // A search for the volume label alone: the host has no labels.
+    if (attr == DOS_ATTR_VOLUME)
+        return call.fail(DOS_ERR_NO_MORE_FILES, err);
     if (p.name.empty() || !fcb_form(p.name, fcb, true))
         return call.fail(DOS_ERR_NO_MORE_FILES, err);
 
@@ -773,6 +782,7 @@ bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
             continue;
         fill_find_record(p.drive, fcb, attr, c.name, c.st, a);
         call.record().done = a;
+        call.record().path2 = upper(c.name);
         return call.succeed();
     }
     return call.fail(DOS_ERR_NO_MORE_FILES, err);
@@ -818,7 +828,6 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
         fchmod(fd, st.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH));
     set_extra(st.st_dev, st.st_ino, uint8_t(attr | DOS_ATTR_ARCHIVE));
     uint16_t h = take_handle(fd, DOS_OPEN_READ_WRITE, p.drive);
-    state().files[h].written = true;
     if (handle)
         *handle = h;
     call.record().handle = h;

@@ -88,19 +88,25 @@ const char *dos_call_name(DosCall kind);  // "create", "open", ..., "delete", ..
 // order, with what it was given and what it answered.
 struct DosCallRecord {
     DosCall kind;
-    std::string path;    // path, pattern or rename's old name; empty for handle calls
-    std::string path2;   // rename's new name
-    int handle = -1;     // the handle used, or for create/open the one made (-1: none)
-    uint32_t count = 0;  // read/write: bytes asked; seek: the origin
-    uint32_t done =
-        0;  // read/write: bytes moved; seek: new position; attributes/device info: value
+    // The path, pattern or rename's old name; empty for handle calls.
+    std::string path;
+    // Rename's new name; for find_first the name found.
+    std::string path2;
+    // The handle used; for create and open the one made (-1: none).
+    int handle = -1;
+    // read, write: bytes asked; seek: origin; open: access; find_first:
+    // search attribute; set_attributes: the attributes.
+    uint32_t count = 0;
+    // read, write: bytes moved; seek: new position; get_attributes,
+    // find_first, device_info: the value answered.
+    uint32_t done = 0;
     bool ok = false;
     uint16_t error = 0;  // DOS error code when !ok
 };
 const std::vector<DosCallRecord> &dos_call_log();
 void dos_clear_call_log();
 // One line for a record, e.g. "open C:\AUTOEXEC.BAT = 5", "write 5 120 = 120",
-// "delete C:\X.B~K = error 02".
+// "delete C:\X.B~K = error 02", "find_first C:\KORIMUND = KORIMUND".
 std::string to_string(const DosCallRecord &record);
 
 // ---- fault injection ----
