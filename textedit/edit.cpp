@@ -1,0 +1,228 @@
+/* Text buffer edits. */
+#include "textedit/textedit.h"
+
+/* The reference given to the last splice_text call that named one. */
+static char **last_text_ref;
+
+/* The current text buffer and the size it was allocated with.  Bytes after
+ * the terminator (the load's block is sized for the file before CR LF pairs
+ * and a Ctrl-Z tail were dropped) are carried along by every edit. */
+static char *current_block;
+static uint16_t current_block_size;
+
+void note_text_block(char *block, uint16_t size) {
+    current_block = block;
+    current_block_size = size;
+}
+
+uint16_t text_block_size(const char *block) {
+    size_t length = strlen(block);
+    /* A block that is not the recorded one, or a record that cannot be
+     * right for it, is taken as exactly its string. */
+    if (block == current_block && current_block_size > length) {
+        return current_block_size;
+    }
+    return (uint16_t)(length + 1);
+}
+
+static uint8_t fold_case(char c) {
+    uint8_t u = (uint8_t)c;
+    if (u >= 'a' && u <= 'z') {
+        u = (uint8_t)(u - ('a' - 'A'));
+    }
+    return u;
+}
+
+static bool is_line_end(char c) {
+    return c == '\n' || c == '\r';
+}
+
+/* Offset of the end of the line that starts at `start`: its line feed,
+ * carriage return or the terminator. */
+static uint16_t line_end(const char *text, uint16_t start) {
+    uint16_t end = start;
+    while (text[end] != 0 && !is_line_end(text[end])) {
+        ++end;
+    }
+    return end;
+}
+
+int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const char *insert) {
+    if (text_ref != 0) {
+        last_text_ref = text_ref;
+    } else {
+        text_ref = last_text_ref;
+    }
+    if (text_ref == 0 || *text_ref == 0) {
+        return 1;
+    }
+    char *text = *text_ref;
+    uint16_t length = (uint16_t)strlen(text);
+    uint16_t size = text_block_size(text);
+    /* The stretch must lie within the text; keep it there. */
+    if (offset > length) {
+        offset = length;
+    }
+    if (removed > length - offset) {
+        removed = (uint16_t)(length - offset);
+    }
+    size_t insert_length = strlen(insert);
+
+    if (insert_length == removed) {
+        memmove(text + offset, insert, insert_length);
+        return 0;
+    }
+    /* Sizes stay 16-bit on both targets: a text that would outgrow one
+     * 16-bit block is refused like any other lack of memory. */
+    uint32_t new_size = (uint32_t)size - removed + (uint32_t)insert_length;
+    if (new_size > 0xFFFFu) {
+        return -2;
+    }
+    char *block = (char *)malloc(new_size);
+    if (block == 0) {
+        return -2;
+    }
+    uint16_t tail = (uint16_t)(size - offset - removed);
+    memcpy(block, text, offset);
+    memcpy(block + offset + insert_length, text + offset + removed, tail);
+    memcpy(block + offset, insert, insert_length);
+    free(text);
+    *text_ref = block;
+    note_text_block(block, (uint16_t)new_size);
+    return 0;
+}
+
+int16_t replace_in_lines(char **text_ref, const char *pattern, const char *second_pattern,
+                         const char *replacement, uint16_t mode) {
+    if (text_ref == 0 || *text_ref == 0) {
+        return -1;
+    }
+    uint16_t scope = (uint16_t)(mode & 6);
+    uint16_t replacement_length = (uint16_t)strlen(replacement);
+    bool any_matched = false;
+    uint16_t edit_offset = 0;
+    uint16_t edit_removed = 0;
+    uint16_t start = 0;
+
+    for (;;) {
+        char *text = *text_ref;
+        uint16_t end = line_end(text, start);
+        char kept = text[end];
+        text[end] = 0;
+
+        uint16_t pos = start;
+        while (text[pos] == ' ' || text[pos] == '\t') {
+            ++pos;
+        }
+        uint16_t match_length = 0;
+        const char *found = match_pattern(text + pos, pattern, &match_length);
+        bool matched = found != 0;
+        uint16_t edit_point = 0;
+        if (matched) {
+            edit_point = (uint16_t)(found - text + match_length);
+            if (second_pattern != 0) {
+                found = match_pattern(text + edit_point, second_pattern, &match_length);
+                if (found == 0) {
+                    matched = false;
+                } else {
+                    edit_point = (uint16_t)(found - text);
+                }
+            }
+        }
+        /* The line's end character goes back before any edit, so that the
+         * edit sees the whole text. */
+        text[end] = kept;
+
+        if (matched) {
+            any_matched = true;
+            if (mode & 1) {
+                edit_offset = end;
+                edit_removed = 0;
+            } else {
+                edit_offset = edit_point;
+                edit_removed = (uint16_t)(end - edit_point);
+            }
+            if (scope != 0) {
+                int16_t result = splice_text(text_ref, edit_offset, edit_removed, replacement);
+                if (result != 0) {
+                    return result;
+                }
+                /* The line now ends right after the replacement, which is
+                 * not looked at again. */
+                end = (uint16_t)(end - edit_removed + replacement_length);
+            }
+        }
+        if (kept == 0 || (matched && scope == 2)) {
+            break;
+        }
+        start = (uint16_t)(end + 1);
+    }
+
+    if (!any_matched) {
+        return -1;
+    }
+    if (scope == 0) {
+        return splice_text(text_ref, edit_offset, edit_removed, replacement);
+    }
+    return 0;
+}
+
+int16_t insert_line_after(char **text_ref, const char *line, const char *prefix, uint16_t mode) {
+    if (text_ref == 0) {
+        return 1;
+    }
+    if (*text_ref == 0) {
+        size_t size = strlen(line) + 1;
+        if (size > 0xFFFFu) {
+            return -2;
+        }
+        char *block = (char *)malloc(size);
+        if (block == 0) {
+            return -2;
+        }
+        memcpy(block, line, size);
+        *text_ref = block;
+        note_text_block(block, (uint16_t)size);
+        return 0;
+    }
+
+    const char *text = *text_ref;
+    bool found = false;
+    uint16_t point = 0;
+    if (prefix != 0 && prefix[0] != 0) {
+        uint16_t start = 0;
+        for (;;) {
+            uint16_t pos = start;
+            while (text[pos] == ' ') {
+                ++pos;
+            }
+            uint16_t i = 0;
+            while (prefix[i] != 0 && text[pos + i] != 0 &&
+                   fold_case(text[pos + i]) == fold_case(prefix[i])) {
+                ++i;
+            }
+            uint16_t end = line_end(text, start);
+            if (prefix[i] == 0) {
+                found = true;
+                point = text[end] == 0 ? end : (uint16_t)(end + 1);
+            }
+            if (text[end] == 0) {
+                break;
+            }
+            start = (uint16_t)(end + 1);
+        }
+    }
+    if (!found) {
+        point = mode == 2 ? (uint16_t)strlen(text) : 0;
+    }
+    /* Only a real line end counts: the bytes 0x8A and 0x8D are letters in
+     * code page 437, and a line ending in one of them still needs one. */
+    if (point != 0 && !is_line_end(text[point - 1])) {
+        int16_t result = splice_text(text_ref, point, 0, "\n");
+        if (result != 0) {
+            return result;
+        }
+        ++point;
+    }
+    return splice_text(text_ref, point, 0, line);
+}
