@@ -1,0 +1,96 @@
+/* The DOS critical-error (0x24) handler and the create and close calls.
+ * The handler runs inside a failing DOS call, so it makes no DOS call of its
+ * own: direct video writes, the BIOS keyboard and formatting in memory. */
+#include "screen/screen.h"
+
+enum { action_retry = 1, action_fail = 3 };
+
+/* Blanks as the empty line of a retry box: the prompt at row 12, column 29,
+ * ends in column 49, which a box of 18 inner characters or more encloses.
+ * A shorter message (a device of three letters and a read error) would
+ * leave the box too narrow, and the prompt would overwrite its frame. */
+static const char retry_blank_line[] = "                  ";
+
+static const char *reason_text(uint8_t code) {
+    switch (code) {
+        case 0x00:
+            return "write-protected.";
+        case 0x02:
+            return "driver not ready.";
+        case 0x0A:
+            return "write error.";
+        case 0x0B:
+            return "read error.";
+        case 0x0C:
+            return "general error.";
+        default:
+            return "access error.";
+    }
+}
+
+uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device) {
+    char message[44];
+    if (info < 0x8000) {
+        snprintf(message, sizeof message, "Drive %c - ", 'A' + (info & 0x7F));
+    } else {
+        /* A character device: its name, bytes 10 to 17 of the header. */
+        char name[9];
+        for (uint16_t i = 0; i < 8; ++i) {
+            uint16_t offset = (uint16_t)(FAR_OFF(device) + 10 + i);
+            name[i] = (char)far_peek_byte(FAR_PTR(FAR_SEG(device), offset));
+        }
+        name[8] = 0;
+        snprintf(message, sizeof message, "%s - ", trim_trailing_spaces(name));
+    }
+    size_t used = strlen(message);
+    snprintf(message + used, sizeof message - used, "%s", reason_text((uint8_t)error));
+
+    int retry = (info & 0x1000) != 0;
+    const char *blank = "";
+    if (retry && strlen(message) < sizeof retry_blank_line - 1) {
+        blank = retry_blank_line;
+    }
+    const char *lines[3] = {"~Error", blank, message};
+    show_box(lines, 3, retry ? 0 : 1);
+
+    uint16_t action = action_fail;
+    if (retry) {
+        write_screen_text(0x0C1D, " [R]e-try or [A]bort ", 0x1F);
+        for (;;) {
+            uint8_t ch = (uint8_t)read_key();
+            if (ch >= 'a' && ch <= 'z') {
+                ch = (uint8_t)(ch - 'a' + 'A');
+            }
+            if (ch == 'R') {
+                action = action_retry;
+                break;
+            }
+            if (ch == 'A') {
+                action = action_fail;
+                break;
+            }
+        }
+    }
+    clear_work_area();
+    return action;
+}
+
+uint8_t disk_error_entry(uint16_t ax, uint16_t di, far_ptr_t device) {
+    return (uint8_t)disk_error_handler(ax, di, device);
+}
+
+void install_disk_error_handler(void) {
+    dos_set_vector(0x24, critical_error_entry(disk_error_entry));
+}
+
+uint16_t create_file(const char *path) {
+    uint16_t handle;
+    if (!dos_create(path, DOS_ATTR_ARCHIVE, &handle, 0)) {
+        return 0;
+    }
+    return handle;
+}
+
+void close_file(uint16_t handle) {
+    dos_close(handle, 0);
+}
