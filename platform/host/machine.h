@@ -3,6 +3,7 @@
 // it afresh, so every test gets a clean one.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -44,6 +45,16 @@ struct Config {
     // Called when a headless run asks for a key after the script is used up;
     // the default writes the exit snapshot, stops the machine and exits with 3.
     std::function<void()> on_keys_exhausted;
+    // A headless run on the host clock instead of simulated time (for
+    // benchmarks of the waits); interactive runs always use the host clock.
+    bool real_time = false;
+    // Where standard output goes when it is not the screen (null: the
+    // process's standard output).
+    std::ostream *standard_output = nullptr;
+    // Standard output onto the virtual screen by teletype, as on a DOS
+    // console, even headless.  Without it, standard output is the screen only
+    // in an interactive run whose standard output is the terminal.
+    bool stdout_on_screen = false;
 };
 
 void start(const Config &config);
@@ -77,19 +88,29 @@ struct PortDevice {
     // Called on every tick of simulated or real time.
     virtual void tick() {}
 };
-void attach(PortDevice *device);          // the machine does not own it
-std::vector<std::string> &trace_lines();  // in-memory copy of the trace, for tests
+void attach(PortDevice *device);  // the machine does not own it
+void detach(PortDevice *device);
+// In-memory copy of the trace, for tests: kept in headless runs and whenever
+// a trace sink is set.  The machine's own BIOS routines act on the devices
+// directly, so only the program's accesses are in the trace.
+std::vector<std::string> &trace_lines();
+// Tones sounded: the speaker gate opened on a programmed timer channel 2, or
+// a BEL by teletype.  In an interactive run each is the terminal bell.
+unsigned tone_count();
 
 // ---- interrupts ----
 void raise_irq(int line);  // edge: request latched at the PIC
 bool interrupts_enabled();
 uint8_t pic_mask(int controller);  // 0 master, 1 slave
+uint8_t pic_in_service(int controller);
+uint8_t pic_requests(int controller);
 // Runs the routine on vector 0x24 as DOS does inside a failing call and
 // returns its action (1 retry, 3 fail); with no program routine there, 3.
 uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device);
 
 // ---- keyboard ----
-void push_key(uint16_t code);  // into the BIOS buffer
+void push_key(uint16_t code);  // into the BIOS buffer (15 keys; a full buffer drops it and beeps)
+size_t scripted_keys_left();   // keys of Config::keys not yet typed
 
 // ---- screen ----
 // 4000 bytes at the active video segment; cursor as row << 8 | column.
@@ -110,6 +131,7 @@ void card_sim_start(const CardSpec &spec);  // card_sim.cpp: attaches the simula
 
 // ---- heap fault injection ----
 void heap_fail_at(long nth);  // the nth allocation from now fails (1 = next); 0 = never
-long heap_allocations();
+long heap_allocations();      // allocations (malloc and realloc) since start()
+long heap_live_blocks();      // blocks allocated and not yet freed, since the process began
 
 }  // namespace host

@@ -1,0 +1,161 @@
+// Inside the simulated PC: the state shared by machine.cpp (start, time,
+// keyboard, DOS services, snapshots), bus.cpp (ports, interrupt controllers,
+// timer channel 2, delivery) and bios.cpp (video services).  Not for use
+// outside platform/host.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/host/machine.h"
+#include "platform/platform.h"
+
+namespace host::detail {
+
+constexpr uint32_t kMemorySize = 0x100000;
+
+// Timer: the PIT input clock and the BIOS tick of 65536 clocks (18.2 Hz).
+constexpr uint64_t kPitHz = 1193182;
+constexpr uint64_t kClocksPerTick = 65536;
+constexpr uint32_t kTicksPerDay = 0x1800B0;
+
+// BIOS data area offsets (segment 0x0040).
+enum : uint16_t {
+    bda_equipment = 0x10,
+    bda_memory_kib = 0x13,
+    bda_kbd_head = 0x1A,
+    bda_kbd_tail = 0x1C,
+    bda_kbd_buffer = 0x1E,  // 16 words; one stays free, so 15 keys fit
+    bda_video_mode = 0x49,
+    bda_columns = 0x4A,
+    bda_page_size = 0x4C,
+    bda_page_start = 0x4E,
+    bda_cursor_pos = 0x50,    // 8 words, one a page: row << 8 | column
+    bda_cursor_shape = 0x60,  // end line at 0x60, start line at 0x61
+    bda_active_page = 0x62,
+    bda_crt_port = 0x63,
+    bda_mode_control = 0x65,
+    bda_palette = 0x66,
+    bda_ticks = 0x6C,  // dword
+    bda_midnight = 0x70,
+    bda_kbd_start = 0x80,
+    bda_kbd_end = 0x82,
+    bda_rows = 0x84,  // rows - 1 (EGA and VGA)
+    bda_char_height = 0x85,
+};
+
+// Where the machine's own routines live.  The vector table holds these far
+// addresses; delivering through one of them runs the routine in C++.
+//   F000:E000 + 0x10 * n   default routine of hardware line n (0..15)
+//   F000:E200              DOS's default critical-error routine (fails the call)
+//   F000:FF53              a bare interrupt return, for every other vector
+//   1000:0200 + 8 * k      the k-th interrupt entry the program asked for
+// Segment 0x1000 stands for the program's own segment (CS = DS in the tiny
+// model): its PSP holds the default disk transfer area at 1000:0080 and
+// buffers given far addresses are placed from 1000:8000 on.
+constexpr uint16_t kBiosSegment = 0xF000;
+constexpr uint16_t kIrqRoutineBase = 0xE000;
+constexpr uint16_t kCriticalDefaultOffset = 0xE200;
+constexpr uint16_t kIretOffset = 0xFF53;
+constexpr uint16_t kProgramSegment = 0x1000;
+constexpr uint16_t kEntryBase = 0x0200;
+constexpr unsigned kEntrySlots = 64;
+constexpr uint16_t kDefaultDtaOffset = 0x0080;
+constexpr uint16_t kBufferBase = 0x8000;
+constexpr uint16_t kBufferStride = 0x100;
+constexpr unsigned kBufferSlots = 128;
+
+struct Pic {
+    uint8_t irr = 0;  // requests latched
+    uint8_t isr = 0;  // in service
+    uint8_t imr = 0;  // mask
+    uint8_t vector_base = 0;
+    bool read_isr = false;  // OCW3: the command port reads ISR instead of IRR
+    int init_step = 0;      // 0 none; 2, 3, 4: the ICW expected next on the data port
+    bool icw4 = false;
+    bool single = false;
+};
+
+struct Entry {
+    hardware_handler_t hardware = nullptr;
+    critical_error_handler_t critical = nullptr;
+};
+
+struct Machine {
+    Config config;
+    bool running = false;
+    bool real_time = false;  // time from the host clock (interactive, or Config::real_time)
+    std::vector<uint8_t> memory = std::vector<uint8_t>(kMemorySize, 0);
+
+    // ---- bus ----
+    std::vector<PortDevice *> devices;
+    std::vector<std::string> trace_lines;
+    bool keep_trace = false;
+    Pic pic[2];
+    bool interrupt_flag = true;
+    // Timer channel 2 and port 0x61.
+    uint8_t pit2_access = 3;  // 1 low byte, 2 high byte, 3 low then high
+    bool pit2_high_next = false;
+    bool pit2_read_high_next = false;
+    uint16_t pit2_divisor = 0;
+    uint8_t pit2_low = 0;
+    bool pit2_programmed = false;
+    uint8_t port61 = 0;
+    unsigned tones = 0;
+    uint32_t crt_status_reads = 0;
+
+    // ---- time ----
+    uint64_t sim_clocks = 0;      // headless simulated time
+    int64_t origin_ns = 0;        // real time: the host clock at start
+    uint64_t clock_offset = 0;    // real time: clocks added by advance_ticks
+    uint64_t ticks_done = 0;      // timer ticks raised so far
+    bool tick_read_seen = false;  // the tick word has been read before
+    uint16_t last_tick_read = 0;
+    int unchanged_tick_reads = 0;  // reads in a row that found the count as it was
+    uint32_t idle_ticks = 0;       // ticks waited for in vain (interrupts off)
+
+    // ---- keyboard and snapshots ----
+    size_t next_key = 0;
+    int snapshots = 0;
+
+    // ---- program entries and buffers ----
+    std::vector<Entry> entries;
+    std::array<void *, kBufferSlots> buffers{};
+    unsigned next_buffer_slot = 0;
+    far_ptr_t dta = FAR_PTR(kProgramSegment, kDefaultDtaOffset);
+};
+
+// The machine start() built; fatal before the first start().
+Machine &machine();
+[[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// Memory helpers.
+uint8_t &mem8(uint32_t linear);
+uint16_t mem16(uint32_t linear);
+void set_mem16(uint32_t linear, uint16_t value);
+inline uint32_t bda(uint16_t offset) {
+    return 0x400u + offset;
+}
+far_ptr_t vector_at(uint8_t number);
+
+// bus.cpp
+void bus_reset(Machine &m);
+void pic_raise(Machine &m, int line);
+void pic_eoi(Machine &m, int controller);  // non-specific, as the BIOS routines send it
+void deliver(Machine &m);                  // pending interrupts, while enabled
+void service_point(Machine &m);            // real time caught up, then deliver
+void sound_tone(Machine &m);               // a tone started (speaker or BEL)
+
+// machine.cpp
+void catch_up_time(Machine &m);  // real time: raise the ticks that have passed
+void process_tick(Machine &m);   // one timer tick: devices, IRQ 0, delivery
+void run_vector(Machine &m, uint8_t number);
+
+// bios.cpp
+void video_reset(Machine &m);  // as the BIOS leaves the display after POST
+uint32_t video_base(const Machine &m);
+bool shape_visible(const Machine &m, uint16_t shape);
+
+}  // namespace host::detail
