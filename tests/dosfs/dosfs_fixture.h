@@ -1,0 +1,82 @@
+// A fresh machine with drive C (and D) on temporary folders, and small
+// helpers to lay out host files and to read DOS files back.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/host/dosfs.h"
+#include "platform/host/machine.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+class DosFs : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/dosfs-test-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        base_ = tmpl;
+        c_ = base_ / "c";
+        d_ = base_ / "d";
+        fs::create_directories(c_);
+        fs::create_directories(d_);
+        host::Config config;
+        config.drives = {{'C', c_.string()}, {'D', d_.string()}};
+        config.current_drive = 'C';
+        host::start(config);
+    }
+    void TearDown() override {
+        if (host::running())
+            host::stop();
+        // Write bits back so that the folders can be removed.
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(base_, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (!it->is_symlink())
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(base_, ec);
+    }
+
+    // Host files (relative to a drive's folder).
+    static void put(const fs::path &file, const std::string &content) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << content;
+    }
+    static std::string host_text(const fs::path &file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void make_read_only(const fs::path &file) {
+        fs::permissions(file,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    static bool host_writable(const fs::path &file) {
+        struct stat st {};
+        return stat(file.c_str(), &st) == 0 && (st.st_mode & S_IWUSR);
+    }
+
+    // The whole content of a DOS file, or "<error N>" when it cannot be read.
+    static std::string dos_text(const char *path) {
+        uint16_t h = 0, err = 0, done = 0;
+        if (!dos_open(path, DOS_OPEN_READ, &h, &err))
+            return "<error " + std::to_string(err) + ">";
+        std::string out;
+        char buf[256];
+        while (dos_read(h, buf, sizeof buf, &done, &err) && done > 0)
+            out.append(buf, done);
+        dos_close(h, &err);
+        return out;
+    }
+
+    fs::path base_, c_, d_;
+};

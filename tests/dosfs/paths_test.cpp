@@ -1,0 +1,178 @@
+// DOS paths onto the drive folders: drive letters, separators, case, "." and
+// "..", and confinement to the drive.
+#include "dosfs_fixture.h"
+
+namespace {
+
+struct PathCase {
+    const char *path;
+    const char *content;  // expected text when the file is found
+    uint16_t error;       // expected error when not (0: found)
+};
+
+class Paths : public DosFs, public ::testing::WithParamInterface<PathCase> {
+  protected:
+    void SetUp() override {
+        DosFs::SetUp();
+        put(c_ / "AUTOEXEC.BAT", "c-autoexec");
+        put(c_ / "KORIMUND" / "ZENTROVA.CFG", "cfg");
+        put(c_ / "readme.txt", "lower");
+        put(c_ / "Sub" / "deeper" / "File.Dat", "deep");
+        put(c_ / "a_long_host_name.text", "long");
+        put(d_ / "X.TXT", "d-x");
+        put(base_ / "outside.txt", "secret");
+        fs::create_directories(base_ / "outdir");
+        put(base_ / "outdir" / "IN.TXT", "secret-dir");
+        fs::create_symlink("../outside.txt", c_ / "LINKOUT.TXT");
+        fs::create_symlink(base_ / "outside.txt", c_ / "ABSOUT.TXT");
+        fs::create_symlink("..", c_ / "UP");
+        fs::create_symlink("../outdir", c_ / "OUTDIR");
+        fs::create_symlink("AUTOEXEC.BAT", c_ / "LINKIN.TXT");
+        fs::create_symlink("Sub/deeper", c_ / "DLINK");
+        fs::create_symlink("NOWHERE.TXT", c_ / "DANGLING.TXT");
+    }
+};
+
+TEST_P(Paths, Resolve) {
+    const PathCase &c = GetParam();
+    uint16_t attr = 0, err = 0;
+    bool ok = dos_get_attributes(c.path, &attr, &err);
+    if (c.error == 0) {
+        ASSERT_TRUE(ok) << c.path << " error " << err;
+        EXPECT_EQ(dos_text(c.path), c.content) << c.path;
+    } else {
+        ASSERT_FALSE(ok) << c.path;
+        EXPECT_EQ(err, c.error) << c.path;
+        uint16_t h = 0;
+        err = 0;
+        EXPECT_FALSE(dos_open(c.path, DOS_OPEN_READ, &h, &err)) << c.path;
+        EXPECT_EQ(err, c.error) << c.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Paths,
+    ::testing::Values(
+        PathCase{"C:\\AUTOEXEC.BAT", "c-autoexec", 0},
+        PathCase{"c:\\autoexec.bat", "c-autoexec", 0},
+        PathCase{"C:/KORIMUND/zentrova.cfg", "cfg", 0},
+        PathCase{"C:\\KORIMUND/ZENTROVA.CFG", "cfg", 0}, PathCase{"C:\\README.TXT", "lower", 0},
+        PathCase{"C:\\SUB\\DEEPER\\FILE.DAT", "deep", 0},
+        PathCase{"\\AUTOEXEC.BAT", "c-autoexec", 0}, PathCase{"AUTOEXEC.BAT", "c-autoexec", 0},
+        PathCase{"C:AUTOEXEC.BAT", "c-autoexec", 0},
+        PathCase{"C:\\\\AUTOEXEC.BAT", "c-autoexec", 0},
+        PathCase{"C:\\..\\..\\AUTOEXEC.BAT", "c-autoexec", 0},
+        PathCase{"C:\\KORIMUND\\..\\AUTOEXEC.BAT", "c-autoexec", 0},
+        PathCase{"C:\\KORIMUND\\.\\ZENTROVA.CFG", "cfg", 0},
+        PathCase{"C:\\A_LONG_HOST_NAME.TEXT", "long", 0}, PathCase{"D:\\X.TXT", "d-x", 0},
+        PathCase{"d:x.txt", "d-x", 0}, PathCase{"C:\\LINKIN.TXT", "c-autoexec", 0},
+        PathCase{"C:\\DLINK\\FILE.DAT", "deep", 0},
+        // Wrong drive, missing pieces.
+        PathCase{"Q:\\AUTOEXEC.BAT", "", DOS_ERR_INVALID_DRIVE},
+        PathCase{"1:\\AUTOEXEC.BAT", "", DOS_ERR_INVALID_DRIVE},
+        PathCase{"C:\\X.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+        PathCase{"D:\\AUTOEXEC.BAT", "", DOS_ERR_FILE_NOT_FOUND},
+        PathCase{"C:\\NONE\\X.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+        PathCase{"C:\\AUTOEXEC.BAT\\X", "", DOS_ERR_PATH_NOT_FOUND},
+        PathCase{"C:\\AUTO*.BAT", "", DOS_ERR_FILE_NOT_FOUND},
+        PathCase{"C:\\KORI?UND\\ZENTROVA.CFG", "", DOS_ERR_PATH_NOT_FOUND},
+        PathCase{"C:\\", "", DOS_ERR_PATH_NOT_FOUND},
+        PathCase{"C:\\KORIMUND\\", "", DOS_ERR_PATH_NOT_FOUND},
+        // Nothing outside the drive's folder.
+        PathCase{"C:\\..\\OUTSIDE.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+        PathCase{"C:\\..\\OUTDIR\\IN.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+        PathCase{"C:\\LINKOUT.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+        PathCase{"C:\\ABSOUT.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+        PathCase{"C:\\UP\\OUTSIDE.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+        PathCase{"C:\\OUTDIR\\IN.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+        PathCase{"C:\\DANGLING.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+        PathCase{"C:\\tmp\\outside.txt", "", DOS_ERR_PATH_NOT_FOUND}));
+
+TEST_F(DosFs, AbsoluteHostPathsStayInsideTheDrive) {
+    put(base_ / "outside.txt", "secret");
+    std::string abs = (base_ / "outside.txt").string();
+    uint16_t h = 0, err = 0;
+    EXPECT_FALSE(dos_open(abs.c_str(), DOS_OPEN_READ, &h, &err));
+    EXPECT_EQ(err, DOS_ERR_PATH_NOT_FOUND);
+    // Creating by such a name makes nothing outside either.
+    std::string rel = "C:\\..\\..\\" + (base_.filename().string()) + "\\NEW.TXT";
+    EXPECT_FALSE(dos_create(rel.c_str(), 0, &h, &err));
+    EXPECT_EQ(err, DOS_ERR_PATH_NOT_FOUND);
+    EXPECT_FALSE(fs::exists(base_ / "NEW.TXT"));
+}
+
+TEST_F(DosFs, CreateOverALinkLeadingOutIsRefused) {
+    put(base_ / "outside.txt", "secret");
+    fs::create_symlink("../outside.txt", c_ / "LINKOUT.TXT");
+    uint16_t h = 0, err = 0;
+    EXPECT_FALSE(dos_create("C:\\LINKOUT.TXT", 0, &h, &err));
+    EXPECT_EQ(err, DOS_ERR_ACCESS_DENIED);
+    EXPECT_FALSE(dos_rename("C:\\X", "C:\\LINKOUT.TXT", &err));
+    put(c_ / "X", "x");
+    EXPECT_FALSE(dos_rename("C:\\X", "C:\\LINKOUT.TXT", &err));
+    EXPECT_EQ(err, DOS_ERR_ACCESS_DENIED);
+    EXPECT_FALSE(dos_delete("C:\\LINKOUT.TXT", &err));
+    EXPECT_EQ(err, DOS_ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(host_text(base_ / "outside.txt"), "secret");
+    EXPECT_TRUE(fs::is_symlink(c_ / "LINKOUT.TXT"));
+}
+
+TEST_F(DosFs, CaseVariantsPreferTheUpperCaseName) {
+    put(c_ / "a.txt", "lower");
+    put(c_ / "A.TXT", "upper");
+    put(c_ / "b.Txt", "mixed");
+    put(c_ / "b.tXT", "mixed2");
+    EXPECT_EQ(dos_text("C:\\a.txt"), "upper");
+    // Without an upper-case spelling, the first in byte order.
+    EXPECT_EQ(dos_text("C:\\B.TXT"), "mixed");  // "b.Txt" < "b.tXT"
+}
+
+TEST_F(DosFs, NewNamesAreUpperCaseAndExistingSpellingsKept) {
+    uint16_t h = 0, err = 0;
+    ASSERT_TRUE(dos_create("C:\\new.txt", 0, &h, &err));
+    ASSERT_TRUE(dos_close(h, &err));
+    EXPECT_TRUE(fs::exists(c_ / "NEW.TXT"));
+    EXPECT_FALSE(fs::exists(c_ / "new.txt"));
+
+    put(c_ / "Keep.Me", "old");
+    ASSERT_TRUE(dos_create("C:\\KEEP.ME", 0, &h, &err));
+    ASSERT_TRUE(dos_close(h, &err));
+    EXPECT_TRUE(fs::exists(c_ / "Keep.Me"));
+    EXPECT_EQ(host_text(c_ / "Keep.Me"), "");
+    EXPECT_FALSE(fs::exists(c_ / "KEEP.ME"));
+
+    ASSERT_TRUE(dos_rename("C:\\keep.me", "c:\\renamed.me", &err));
+    EXPECT_TRUE(fs::exists(c_ / "RENAMED.ME"));
+}
+
+TEST_F(DosFs, CurrentDriveAndDefaultDrive) {
+    put(d_ / "ONLY.D", "d");
+    host::stop();
+    host::Config config;
+    config.drives = {{'c', c_.string()}, {'d', d_.string()}};
+    config.current_drive = 'd';
+    host::start(config);
+    EXPECT_EQ(dos_text("\\ONLY.D"), "d");
+    EXPECT_EQ(dos_text("C:\\ONLY.D"), "<error 2>");
+
+    // No drives given: C is the current directory.
+    host::stop();
+    auto cwd = fs::current_path();
+    fs::current_path(d_);
+    host::start(host::Config{});
+    EXPECT_EQ(dos_text("C:\\ONLY.D"), "d");
+    fs::current_path(cwd);
+}
+
+TEST_F(DosFs, DriveFolderMissing) {
+    host::stop();
+    host::Config config;
+    config.drives = {{'C', (base_ / "gone").string()}};
+    host::start(config);
+    uint16_t h = 0, err = 0;
+    EXPECT_FALSE(dos_create("C:\\X.TXT", 0, &h, &err));
+    EXPECT_EQ(err, DOS_ERR_PATH_NOT_FOUND);
+    EXPECT_FALSE(fs::exists(base_ / "gone"));
+}
+
+}  // namespace
