@@ -1,0 +1,634 @@
+// Loading and saving the start-up file in text mode on a simulated drive C,
+// with the backup copy and every DOS call of the save made to fail in turn.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/host/dosfs.h"
+#include "platform/host/machine.h"
+#include "textedit/textedit.h"
+
+void host_heap_free(void *block);
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kPath[] = "C:\\AUTOEXEC.BAT";
+
+// In-memory form of file bytes: CR LF becomes LF, a Ctrl-Z ends the text.
+std::string memory_form(const std::string &bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\x1A') {
+            break;
+        }
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            continue;
+        }
+        text += bytes[i];
+    }
+    return text;
+}
+
+std::string file_form(const std::string &text) {
+    std::string bytes;
+    for (char c : text) {
+        if (c == '\n') {
+            bytes += '\r';
+        }
+        bytes += c;
+    }
+    return bytes;
+}
+
+// A start-up file of `lines` CR LF lines, each different.
+std::string startup_bytes(int lines, const char *tag) {
+    std::string s = "@ECHO OFF\r\n";
+    for (int i = 0; i < lines; ++i) {
+        s += "SET VAR" + std::to_string(i) + "=" + tag + "\\PATH\\TO\\SOMEWHERE\\" +
+             std::to_string(i * 7919 % 10007) + "\r\n";
+    }
+    s += "SET KORIMUNDX=C:\\OLD A0300 I5\r\nPATH C:\\DOS;C:\\WINDOWS\r\n";
+    return s;
+}
+
+class TextFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/kx-textfile-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        root_ = tmpl;
+        restart();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(host::dos_open_files().empty()) << "a file was left open";
+        release();
+        host::heap_fail_at(0);
+        if (host::running()) {
+            host::stop();
+        }
+        std::error_code ec;
+        for (auto &entry : fs::recursive_directory_iterator(root_, ec)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
+        }
+        fs::remove_all(root_, ec);
+    }
+
+    void restart() {
+        if (host::running()) {
+            host::stop();
+        }
+        host::Config config;
+        config.drives = {{'C', root_.string()}};
+        config.headless = true;
+        host::start(config);
+    }
+
+    void release() {
+        if (text_ != nullptr) {
+            host_heap_free(text_);
+            text_ = nullptr;
+        }
+    }
+
+    fs::path host_path(const std::string &name) const { return root_ / name; }
+
+    void put(const std::string &name, const std::string &bytes) const {
+        fs::create_directories(host_path(name).parent_path());
+        std::ofstream out(host_path(name), std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE(out.good());
+    }
+    std::string get(const std::string &name) const {
+        std::ifstream in(host_path(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string &name) const { return fs::exists(host_path(name)); }
+
+    void set_read_only(const std::string &name) const {
+        fs::permissions(host_path(name),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+    }
+    static uint16_t attributes(const char *dos_path) {
+        uint16_t attr = 0, err = 0;
+        EXPECT_TRUE(dos_get_attributes(dos_path, &attr, &err)) << dos_path;
+        return attr;
+    }
+
+    static void close_all() {
+        for (uint16_t handle : host::dos_open_files()) {
+            uint16_t err = 0;
+            dos_close(handle, &err);
+        }
+    }
+
+    long calls_of(host::DosCall kind) const {
+        long n = 0;
+        for (const auto &r : host::dos_call_log()) {
+            n += r.kind == kind;
+        }
+        return n;
+    }
+
+    fs::path root_;
+    char *text_ = nullptr;
+};
+
+// ---- load then save without an edit -------------------------------------
+
+struct RoundTrip {
+    const char *name;
+    std::string file;
+    std::string text;   // as loaded
+    std::string saved;  // as written back
+};
+
+void PrintTo(const RoundTrip &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class LoadSave : public TextFile, public ::testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(LoadSave, GivesTextAndBytes) {
+    const RoundTrip &c = GetParam();
+    put("AUTOEXEC.BAT", c.file);
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    ASSERT_NE(text_, nullptr);
+    EXPECT_EQ(std::string(text_), c.text);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), c.saved);
+    EXPECT_EQ(get("AUTOEXEC.B~K"), c.file);
+}
+
+std::string big_crlf(size_t bytes) {
+    std::string s;
+    for (int i = 0; s.size() < bytes; ++i) {
+        s += "REM line " + std::to_string(i) + " \x82\xE9\r\n";
+    }
+    return s;
+}
+
+// "x" repeated so that a CR LF pair is cut by the end of the first piece.
+std::string across_piece(const std::string &tail) {
+    return std::string(TEXT_FILE_PIECE - 1, 'x') + "\r\n" + tail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadSave,
+    ::testing::Values(
+        RoundTrip{"CrLfLines", "ECHO OFF\r\nSET A=1\r\n", "ECHO OFF\nSET A=1\n",
+                  "ECHO OFF\r\nSET A=1\r\n"},
+        RoundTrip{"CrLfNoFinalEnd", "ECHO OFF\r\nSET A=1", "ECHO OFF\nSET A=1",
+                  "ECHO OFF\r\nSET A=1"},
+        RoundTrip{"LfOnly", "ECHO OFF\nSET A=1\n", "ECHO OFF\nSET A=1\n",
+                  "ECHO OFF\r\nSET A=1\r\n"},
+        RoundTrip{"Mixed", "A\r\nB\nC\r\n", "A\nB\nC\n", "A\r\nB\r\nC\r\n"},
+        RoundTrip{"FinalCtrlZ", "A\r\nB\r\n\x1A", "A\nB\n", "A\r\nB\r\n"},
+        RoundTrip{"CtrlZThenMore",
+                  "A\r\n\x1A"
+                  "B\r\nC",
+                  "A\n", "A\r\n"},
+        RoundTrip{"CtrlZFirst",
+                  "\x1A"
+                  "ABC",
+                  "", ""},
+        RoundTrip{"LoneCr", "A\rB\r\n", "A\rB\n", "A\rB\r\n"},
+        RoundTrip{"CrAtEnd", "A\r", "A\r", "A\r"},
+        RoundTrip{"CrCrLf", "A\r\r\nB", "A\r\nB", "A\r\r\nB"},
+        RoundTrip{"CrBeforeCtrlZ", "A\r\x1A\n", "A\r", "A\r"}, RoundTrip{"Empty", "", "", ""},
+        RoundTrip{"HighBytes", "C:\\CAF\x8A\r\n\xFF\xE0\x8D\r\n", "C:\\CAF\x8A\n\xFF\xE0\x8D\n",
+                  "C:\\CAF\x8A\r\n\xFF\xE0\x8D\r\n"},
+        RoundTrip{"PairAcrossPieces", across_piece("END\r\n"),
+                  std::string(TEXT_FILE_PIECE - 1, 'x') + "\nEND\n", across_piece("END\r\n")},
+        RoundTrip{"LoneCrAtPieceEnd", std::string(TEXT_FILE_PIECE - 1, 'x') + "\rY",
+                  std::string(TEXT_FILE_PIECE - 1, 'x') + "\rY",
+                  std::string(TEXT_FILE_PIECE - 1, 'x') + "\rY"},
+        RoundTrip{"CtrlZInSecondPiece", across_piece("END\x1A\r\nJUNK"),
+                  std::string(TEXT_FILE_PIECE - 1, 'x') + "\nEND",
+                  std::string(TEXT_FILE_PIECE - 1, 'x') + "\r\nEND"},
+        RoundTrip{"SixtyKilobytes", big_crlf(60000), memory_form(big_crlf(60000)), big_crlf(60000)},
+        RoundTrip{"LargestLoadable", std::string(65534, 'y'), std::string(65534, 'y'),
+                  std::string(65534, 'y')}));
+
+// ---- load failures --------------------------------------------------------
+
+TEST_F(TextFile, LoadMissingFile) {
+    char *sentinel = reinterpret_cast<char *>(&text_);
+    char *ref = sentinel;
+    EXPECT_EQ(load_text_file(kPath, &ref), -1);
+    EXPECT_EQ(ref, sentinel);
+    EXPECT_EQ(load_text_file("C:\\NODIR\\AUTOEXEC.BAT", &ref), -1);
+    EXPECT_EQ(ref, sentinel);
+}
+
+TEST_F(TextFile, LoadRefusesNulByte) {
+    // The text would end at the NUL and the save would drop the rest.
+    for (const std::string &file : {std::string("ECHO\0OFF\r\nSET A=1\r\n", 19),
+                                    std::string(1, '\0'), across_piece(std::string("\0", 1))}) {
+        put("AUTOEXEC.BAT", file);
+        char *sentinel = reinterpret_cast<char *>(&text_);
+        char *ref = sentinel;
+        long live = host::heap_live_blocks();
+        EXPECT_EQ(load_text_file(kPath, &ref), 1);
+        EXPECT_EQ(ref, sentinel);
+        EXPECT_EQ(host::heap_live_blocks(), live);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), file);
+    }
+}
+
+TEST_F(TextFile, LoadAcceptsNulAfterCtrlZ) {
+    put("AUTOEXEC.BAT", std::string("ECHO\r\n\x1A\0\0", 9));
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    EXPECT_EQ(std::string(text_), "ECHO\n");
+}
+
+TEST_F(TextFile, LoadRefusesFileTooLongBeforeReading) {
+    for (size_t size : {size_t(65535), size_t(65536), size_t(200000)}) {
+        put("AUTOEXEC.BAT", std::string(size, 'z'));
+        host::dos_clear_call_log();
+        long allocations = host::heap_allocations();
+        EXPECT_EQ(load_text_file(kPath, &text_), -2) << size;
+        EXPECT_EQ(text_, nullptr);
+        EXPECT_EQ(calls_of(host::DosCall::read), 0) << size;
+        EXPECT_EQ(host::heap_allocations(), allocations) << size;
+    }
+}
+
+TEST_F(TextFile, LoadWithoutMemory) {
+    put("AUTOEXEC.BAT", "ECHO\r\n");
+    host::heap_fail_at(1);
+    EXPECT_EQ(load_text_file(kPath, &text_), -2);
+    EXPECT_EQ(text_, nullptr);
+}
+
+TEST_F(TextFile, LoadReadsInPieces) {
+    put("AUTOEXEC.BAT", big_crlf(40000));
+    host::dos_clear_call_log();
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    for (const auto &r : host::dos_call_log()) {
+        if (r.kind == host::DosCall::read) {
+            EXPECT_LE(r.count, uint32_t(TEXT_FILE_PIECE));
+        }
+    }
+    EXPECT_GE(calls_of(host::DosCall::read), 3);
+}
+
+// Every DOS call of the load failing in turn: no text, nothing left open,
+// no block left behind.
+TEST_F(TextFile, LoadFaults) {
+    put("AUTOEXEC.BAT", big_crlf(40000));
+    host::dos_clear_call_log();
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    release();
+    std::vector<host::DosCallRecord> clean = host::dos_call_log();
+    std::vector<std::pair<host::DosCall, long>> sites;
+    std::vector<long> seen(32, 0);
+    for (const auto &r : clean) {
+        sites.emplace_back(r.kind, ++seen[size_t(r.kind)]);
+    }
+    for (const auto &[kind, nth] : sites) {
+        SCOPED_TRACE(std::string(host::dos_call_name(kind)) + " #" + std::to_string(nth));
+        host::dos_clear_faults();
+        host::dos_fail_call(kind, nth, DOS_ERR_ACCESS_DENIED);
+        long live = host::heap_live_blocks();
+        char *ref = nullptr;
+        int16_t r = load_text_file(kPath, &ref);
+        if (kind == host::DosCall::close || kind == host::DosCall::device_info) {
+            // Nothing depends on them: the text is loaded all the same.
+            EXPECT_EQ(r, 0);
+            if (ref != nullptr) {
+                host_heap_free(ref);
+            }
+            close_all();  // a close that failed did nothing
+            continue;
+        }
+        EXPECT_EQ(r, kind == host::DosCall::open ? -1 : 1);
+        EXPECT_EQ(ref, nullptr);
+        EXPECT_EQ(host::heap_live_blocks(), live);
+        EXPECT_TRUE(host::dos_open_files().empty());
+    }
+    close_all();
+    host::dos_clear_faults();
+}
+
+// ---- save -----------------------------------------------------------------
+
+TEST_F(TextFile, SaveNewFileMakesNoBackup) {
+    put("AUTOEXEC.B~K", "OLD BACKUP\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "SET A=1\nECHO\n", nullptr, 0), 0);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "SET A=1\r\nECHO\r\n");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "OLD BACKUP\r\n");
+}
+
+TEST_F(TextFile, SaveReadOnlyFile) {
+    put("AUTOEXEC.BAT", "OLD\r\n");
+    set_read_only("AUTOEXEC.BAT");
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    ASSERT_EQ(replace_in_lines(&text_, "^old", nullptr, " NEW", 1), 0);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "OLD NEW\r\n");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "OLD\r\n");
+    EXPECT_EQ(attributes("C:\\AUTOEXEC.B~K") & DOS_ATTR_READ_ONLY, 0);
+    // The new file has the normal attribute (the DOS layer marks every
+    // written file for archiving).
+    EXPECT_EQ(attributes(kPath) & ~DOS_ATTR_ARCHIVE, 0);
+}
+
+TEST_F(TextFile, SaveReplacesReadOnlyOldBackup) {
+    put("AUTOEXEC.BAT", "CURRENT\r\n");
+    put("AUTOEXEC.B~K", "ANCIENT\r\n");
+    set_read_only("AUTOEXEC.B~K");
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "CURRENT\r\n");
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "CURRENT\r\n");
+}
+
+TEST_F(TextFile, SaveWithoutBackupWritesInPlace) {
+    put("AUTOEXEC.BAT", "OLD\r\n");
+    put("AUTOEXEC.B~K", "ANCIENT\r\n");
+    set_read_only("AUTOEXEC.BAT");
+    ASSERT_EQ(insert_line_after(&text_, "NEW\n", nullptr, 0), 0);
+    EXPECT_EQ(save_text_file(kPath, &text_, 1), 0);
+    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEW\r\n");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "ANCIENT\r\n");
+    EXPECT_EQ(attributes(kPath) & DOS_ATTR_READ_ONLY, 0);
+}
+
+struct BackupName {
+    const char *dos_path;
+    const char *host_file;
+    const char *host_backup;
+};
+
+void PrintTo(const BackupName &c, std::ostream *os) {
+    *os << c.dos_path;
+}
+
+class BackupNames : public TextFile, public ::testing::WithParamInterface<BackupName> {};
+
+TEST_P(BackupNames, PreviousFileMovesThere) {
+    const BackupName &c = GetParam();
+    put(c.host_file, "PREVIOUS\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    EXPECT_EQ(save_text_file(c.dos_path, &text_, 0), 0);
+    EXPECT_EQ(get(c.host_file), "NEXT\r\n");
+    EXPECT_EQ(get(c.host_backup), "PREVIOUS\r\n");
+}
+
+// A "." in a directory name is no extension: the backup stays beside the
+// file (cutting there would delete and replace OLD.B~K in the root).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupNames,
+    ::testing::Values(BackupName{"C:\\AUTOEXEC.BAT", "AUTOEXEC.BAT", "AUTOEXEC.B~K"},
+                      BackupName{"\\AUTOEXEC.BAT", "AUTOEXEC.BAT", "AUTOEXEC.B~K"},
+                      BackupName{"C:\\README", "README", "README.B~K"},
+                      BackupName{"C:\\OLD.DIR\\README", "OLD.DIR/README", "OLD.DIR/README.B~K"},
+                      BackupName{"C:AUTOEXEC.BAT", "AUTOEXEC.BAT", "AUTOEXEC.B~K"}));
+
+TEST_F(TextFile, DottedDirectoryLeavesOtherBackupAlone) {
+    put("OLD.DIR/README", "PREVIOUS\r\n");
+    put("OLD.B~K", "SOMEONE ELSE'S\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    EXPECT_EQ(save_text_file("C:\\OLD.DIR\\README", &text_, 0), 0);
+    EXPECT_EQ(get("OLD.B~K"), "SOMEONE ELSE'S\r\n");
+}
+
+TEST_F(TextFile, SaveWithoutMemoryForBackupNameChangesNothing) {
+    put("AUTOEXEC.BAT", "PREVIOUS\r\n");
+    put("AUTOEXEC.B~K", "ANCIENT\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    char *text = text_;
+    host::heap_fail_at(1);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), -2);
+    EXPECT_EQ(text_, text);
+    EXPECT_EQ(std::string(text_), "NEXT\n");
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "ANCIENT\r\n");
+}
+
+TEST_F(TextFile, SaveWithoutMemoryForPieceStillWritesAll) {
+    const std::string file = big_crlf(50000);
+    put("AUTOEXEC.BAT", file);
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    host::heap_fail_at(2);  // the backup name, then the piece
+    host::dos_clear_call_log();
+    long live = host::heap_live_blocks();
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), file);
+    EXPECT_EQ(get("AUTOEXEC.B~K"), file);
+    EXPECT_EQ(host::heap_live_blocks(), live - 1);
+}
+
+TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
+    const std::string file = big_crlf(60000);
+    put("AUTOEXEC.BAT", file);
+    long live = host::heap_live_blocks();
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    host::dos_clear_call_log();
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(host::heap_live_blocks(), live);
+    long writes = 0;
+    for (const auto &r : host::dos_call_log()) {
+        if (r.kind == host::DosCall::write) {
+            ++writes;
+            EXPECT_LE(r.count, uint32_t(TEXT_FILE_PIECE));
+        }
+    }
+    EXPECT_EQ(writes, 4);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), file);
+}
+
+TEST_F(TextFile, SaveWithoutText) {
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
+    EXPECT_FALSE(exists("AUTOEXEC.BAT"));
+}
+
+// ---- every DOS call of the save failing in turn ---------------------------
+
+// The test's critical-error routine: counts the errors raised and fails
+// the call, as the user's Abort does.
+int critical_errors = 0;
+uint8_t fail_critical_error(uint16_t, uint16_t, far_ptr_t) {
+    ++critical_errors;
+    return 3;
+}
+
+enum class Fault { access_denied, write_protected, disk_full };
+
+const char *fault_name(Fault f) {
+    switch (f) {
+        case Fault::access_denied:
+            return "access denied";
+        case Fault::write_protected:
+            return "write-protected";
+        case Fault::disk_full:
+            return "disk full";
+    }
+    return "?";
+}
+
+struct Start {
+    const char *name;
+    bool read_only_file;
+    bool old_backup;
+    bool read_only_backup;
+};
+
+TEST_F(TextFile, SaveFaultSweepKeepsPreviousOrNewContents) {
+    const std::string previous = startup_bytes(800, "C:\\PREVIOUS");
+    const std::string ancient = "ANCIENT BACKUP\r\n";
+    const std::string next_text = memory_form(startup_bytes(900, "D:\\NEXT"));
+    const std::string next = file_form(next_text);
+
+    const Start starts[] = {{"plain", false, true, false},
+                            {"read-only file", true, true, false},
+                            {"read-only old backup", false, true, true},
+                            {"no old backup", false, false, false}};
+    const host::DosCall kinds[] = {host::DosCall::get_attributes, host::DosCall::set_attributes,
+                                   host::DosCall::remove,         host::DosCall::rename,
+                                   host::DosCall::create,         host::DosCall::write,
+                                   host::DosCall::close};
+    const Fault faults[] = {Fault::access_denied, Fault::write_protected, Fault::disk_full};
+
+    auto prepare = [&](const Start &s) {
+        restart();
+        std::error_code ec;
+        for (const char *n : {"AUTOEXEC.BAT", "AUTOEXEC.B~K"}) {
+            fs::permissions(host_path(n), fs::perms::owner_write, fs::perm_options::add, ec);
+            fs::remove(host_path(n), ec);
+        }
+        put("AUTOEXEC.BAT", previous);
+        if (s.read_only_file) {
+            set_read_only("AUTOEXEC.BAT");
+        }
+        if (s.old_backup) {
+            put("AUTOEXEC.B~K", ancient);
+            if (s.read_only_backup) {
+                set_read_only("AUTOEXEC.B~K");
+            }
+        }
+        release();
+        ASSERT_EQ(insert_line_after(&text_, next_text.c_str(), nullptr, 0), 0);
+        critical_errors = 0;
+        dos_set_vector(0x24, critical_error_entry(fail_critical_error));
+        host::dos_clear_call_log();
+    };
+
+    int injected = 0;
+    for (const Start &s : starts) {
+        // A clean run tells how many calls of each kind the save makes.
+        prepare(s);
+        ASSERT_EQ(save_text_file(kPath, &text_, 0), 0) << s.name;
+        ASSERT_EQ(get("AUTOEXEC.BAT"), next) << s.name;
+        ASSERT_EQ(get("AUTOEXEC.B~K"), previous) << s.name;
+        std::vector<long> counts;
+        for (host::DosCall kind : kinds) {
+            counts.push_back(calls_of(kind));
+        }
+        ASSERT_GE(counts[5], 3) << "the text should take several writes";
+
+        for (size_t k = 0; k < std::size(kinds); ++k) {
+            for (Fault fault : faults) {
+                if (fault == Fault::disk_full && kinds[k] != host::DosCall::write) {
+                    continue;
+                }
+                for (long nth = 1; nth <= counts[k]; ++nth) {
+                    SCOPED_TRACE(std::string(s.name) + ": " + host::dos_call_name(kinds[k]) + " #" +
+                                 std::to_string(nth) + " " + fault_name(fault));
+                    prepare(s);
+                    switch (fault) {
+                        case Fault::access_denied:
+                            host::dos_fail_call(kinds[k], nth, DOS_ERR_ACCESS_DENIED);
+                            break;
+                        case Fault::write_protected: {
+                            host::CriticalError e;
+                            e.code = 0x00;
+                            host::dos_critical_call(kinds[k], nth, e);
+                            break;
+                        }
+                        case Fault::disk_full:
+                            host::dos_disk_full(nth, 100);
+                            break;
+                    }
+                    char *given = text_;
+                    int16_t r = save_text_file(kPath, &text_, 0);
+                    ++injected;
+                    host::dos_clear_faults();
+                    if (fault == Fault::write_protected) {
+                        EXPECT_EQ(critical_errors, 1);
+                    }
+                    const std::string file = exists("AUTOEXEC.BAT") ? get("AUTOEXEC.BAT") : "";
+                    const std::string backup = exists("AUTOEXEC.B~K") ? get("AUTOEXEC.B~K") : "";
+                    if (r == 0) {
+                        EXPECT_EQ(file, next);
+                        EXPECT_EQ(backup, previous);
+                    } else {
+                        EXPECT_EQ(r, 1);
+                        EXPECT_TRUE(file == next || file == previous || backup == previous)
+                            << "the previous contents are lost";
+                    }
+                    // The text is either given back to the heap or still whole.
+                    if (text_ != nullptr) {
+                        EXPECT_EQ(text_, given);
+                        EXPECT_EQ(std::string(text_), next_text);
+                    }
+                    // A close that failed did nothing: that handle stays.
+                    size_t left = kinds[k] == host::DosCall::close ? 1 : 0;
+                    EXPECT_EQ(host::dos_open_files().size(), left);
+                    close_all();
+                }
+            }
+        }
+    }
+    EXPECT_GT(injected, 50);
+}
+
+TEST_F(TextFile, SaveStopsWhenRenameFails) {
+    put("AUTOEXEC.BAT", "PREVIOUS\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    char *text = text_;
+    host::dos_fail_call(host::DosCall::rename, 1, DOS_ERR_ACCESS_DENIED);
+    host::dos_clear_call_log();
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
+    EXPECT_EQ(text_, text);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
+    EXPECT_EQ(calls_of(host::DosCall::create), 0);
+    EXPECT_EQ(calls_of(host::DosCall::write), 0);
+}
+
+TEST_F(TextFile, SaveFailedCreateKeepsTextAndBackup) {
+    put("AUTOEXEC.BAT", "PREVIOUS\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    char *text = text_;
+    host::dos_fail_call(host::DosCall::create, 1, DOS_ERR_ACCESS_DENIED);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
+    EXPECT_EQ(text_, text);
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "PREVIOUS\r\n");
+}
+
+TEST_F(TextFile, SaveShortWriteIsFailure) {
+    put("AUTOEXEC.BAT", "PREVIOUS\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT LINE\n", nullptr, 0), 0);
+    host::dos_disk_full(1, 4);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
+    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEXT");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "PREVIOUS\r\n");
+}
+
+}  // namespace
