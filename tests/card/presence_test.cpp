@@ -7,7 +7,7 @@
 namespace {
 
 constexpr size_t kWake = 6;             // the wake-up word
-constexpr size_t kShortAttempt = 648;   // ends at the 0x03/0x00 comparison
+constexpr size_t kShortAttempt = 636;   // ends at the 0x03/0x00 comparison
 constexpr size_t kRepeatAttempt = 954;  // ends at the repeated 0x03 readings
 constexpr size_t kFullAttempt = 2136;   // every step, indirect registers included
 
