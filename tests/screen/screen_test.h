@@ -1,0 +1,206 @@
+// Shared fixture of the screen tests: a fresh headless machine per test with
+// scripted keys, the port trace and the screen snapshots taken at every key
+// wait, read back as code page 437 bytes and attributes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/host/cp437.h"
+#include "platform/host/machine.h"
+#include "screen/screen.h"
+
+namespace screen_test {
+
+// Thrown when the program asks for a key after the script is used up.
+struct KeysExhausted {};
+
+enum : uint16_t {
+    k_enter = 0x1C0D,
+    k_esc = 0x011B,
+    k_up = 0x4800,
+    k_down = 0x5000,
+    k_left = 0x4B00,
+    k_right = 0x4D00,
+    k_home = 0x4700,
+    k_end = 0x4F00,
+    k_ins = 0x5200,
+    k_del = 0x5300,
+    k_ctrl_end = 0x7500,
+    k_backspace = 0x0E08,
+    k_tab = 0x0F09,
+    k_space = 0x3920,
+    k_ctrl_m = 0x320D,
+};
+
+// One snapshot: the cells as code page 437 bytes (a blank for 0x00) and
+// attributes, and the cursor.
+struct Snapshot {
+    std::array<std::string, 25> text;
+    std::array<std::vector<uint8_t>, 25> attr;
+    int cursor_row = 0;
+    int cursor_col = 0;
+    bool cursor_shown = false;
+};
+
+inline const std::map<std::string, uint8_t> &glyph_bytes() {
+    static const std::map<std::string, uint8_t> table = [] {
+        std::map<std::string, uint8_t> t;
+        // Ascending, so that a blank reads back as 0x20 rather than 0x00.
+        for (int b = 0; b < 256; ++b) {
+            t[host::cp437_utf8(uint8_t(b))] = uint8_t(b);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Back from UTF-8 glyphs to code page 437 bytes.
+inline std::string glyphs_to_bytes(const std::string &line) {
+    std::string out;
+    size_t i = 0;
+    while (i < line.size()) {
+        size_t n = 1;
+        unsigned char lead = static_cast<unsigned char>(line[i]);
+        if (lead >= 0xF0) {
+            n = 4;
+        } else if (lead >= 0xE0) {
+            n = 3;
+        } else if (lead >= 0xC0) {
+            n = 2;
+        }
+        auto it = glyph_bytes().find(line.substr(i, n));
+        out.push_back(it == glyph_bytes().end() ? '?' : char(it->second));
+        i += n;
+    }
+    return out;
+}
+
+inline std::vector<Snapshot> parse_snapshots(const std::string &stream) {
+    std::vector<Snapshot> shots;
+    std::istringstream in(stream);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("screen ", 0) != 0) {
+            continue;
+        }
+        Snapshot s;
+        for (int r = 0; r < 25 && std::getline(in, line); ++r) {
+            s.text[r] = glyphs_to_bytes(line);
+        }
+        for (int r = 0; r < 25 && std::getline(in, line); ++r) {
+            for (size_t c = 0; c + 1 < line.size(); c += 2) {
+                s.attr[r].push_back(uint8_t(std::stoi(line.substr(c, 2), nullptr, 16)));
+            }
+        }
+        if (std::getline(in, line)) {
+            std::istringstream cur(line);
+            std::string word, shown;
+            cur >> word >> s.cursor_row >> s.cursor_col >> shown;
+            s.cursor_shown = shown == "shown";
+        }
+        shots.push_back(s);
+    }
+    return shots;
+}
+
+// Lines of the port trace that equal `wanted`.
+inline int count_trace(const std::string &trace, const std::string &wanted) {
+    std::istringstream in(trace);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        n += line == wanted;
+    }
+    return n;
+}
+
+inline std::vector<std::string> trace_lines_of(const std::string &trace) {
+    std::vector<std::string> lines;
+    std::istringstream in(trace);
+    std::string line;
+    while (std::getline(in, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Each beep sets the timer to the square wave first.
+inline int count_beeps(const std::string &trace) {
+    return count_trace(trace, "out8 0043 B6");
+}
+
+class ScreenTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        if (host::running()) {
+            host::stop();
+        }
+    }
+
+    void start(std::vector<uint16_t> keys = {}, host::Display display = host::Display::vga) {
+        if (host::running()) {
+            host::stop();
+        }
+        trace_.str("");
+        screens_.str("");
+        host::Config config;
+        config.headless = true;
+        config.keys = std::move(keys);
+        config.display = display;
+        config.drives = drives;
+        config.trace = &trace_;
+        config.screens = &screens_;
+        config.on_keys_exhausted = [this] {
+            if (before_exhausted) {
+                before_exhausted();
+            }
+            throw KeysExhausted{};
+        };
+        host::start(config);
+        // The program-wide values start as the program starts.
+        video_segment = 0xB800;
+        video_port_base = 0x3D0;
+        box_text_attr = 0x1F;
+    }
+
+    static uint8_t ch(int row, int col) { return host::video_cells()[(row * 80 + col) * 2]; }
+    static uint8_t at(int row, int col) { return host::video_cells()[(row * 80 + col) * 2 + 1]; }
+    // `n` characters from (row, col) as bytes.
+    static std::string text(int row, int col, int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) {
+            s.push_back(char(ch(row, col + i)));
+        }
+        return s;
+    }
+    // Attributes of `n` cells from (row, col).
+    static std::vector<uint8_t> attrs(int row, int col, int n) {
+        std::vector<uint8_t> v;
+        for (int i = 0; i < n; ++i) {
+            v.push_back(at(row, col + i));
+        }
+        return v;
+    }
+    static std::vector<uint8_t> same(int n, uint8_t attr) { return std::vector<uint8_t>(n, attr); }
+
+    std::string trace() const { return trace_.str(); }
+    std::vector<Snapshot> snapshots() const { return parse_snapshots(screens_.str()); }
+
+    std::ostringstream trace_;
+    std::ostringstream screens_;
+    // Drive letters to host folders for the next start().
+    std::vector<std::pair<char, std::string>> drives;
+    // Runs when the script is used up, before KeysExhausted is thrown.
+    std::function<void()> before_exhausted;
+};
+
+}  // namespace screen_test
