@@ -158,11 +158,24 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
             while (*f >= '0' && *f <= '9')
                 width = width * 10 + (size_t)(*f++ - '0');
         }
+        /* A precision caps a string and sets the least number of digits. */
+        int precision = -1;
+        if (*f == '.') {
+            f++;
+            precision = 0;
+            if (*f == '*') {
+                precision = va_arg(args, int);
+                f++;
+            } else {
+                while (*f >= '0' && *f <= '9')
+                    precision = precision * 10 + (*f++ - '0');
+            }
+        }
         while (*f == 'l' || *f == 'h')
             f++; /* int and long are both 32 bits here */
         if (left)
             pad = ' ';
-        char digits[12];
+        char digits[16];
         char *end = digits + sizeof digits;
         char *p = end;
         switch (*f) {
@@ -170,7 +183,10 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
                 const char *s = va_arg(args, const char *);
                 if (!s)
                     s = "(null)";
-                put_padded(&out, s, strlen(s), width, left, ' ');
+                size_t n = 0;
+                while (s[n] && (precision < 0 || n < (size_t)precision))
+                    n++;
+                put_padded(&out, s, n, width, left, ' ');
                 break;
             }
             case 'c': {
@@ -186,6 +202,8 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
                     *--p = (char)('0' + u % 10);
                     u /= 10;
                 } while (u);
+                while (end - p < precision && p > digits + 1)
+                    *--p = '0';
                 if (v < 0)
                     *--p = '-';
                 put_padded(&out, p, (size_t)(end - p), width, left, pad);
@@ -201,6 +219,8 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
                     *--p = set[u % base];
                     u /= base;
                 } while (u);
+                while (end - p < precision && p > digits)
+                    *--p = '0';
                 put_padded(&out, p, (size_t)(end - p), width, left, pad);
                 break;
             }

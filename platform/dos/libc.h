@@ -3,7 +3,7 @@
  * The compiler itself also emits calls to memcpy, memmove, memset and memcmp,
  * so these keep their C names.  snprintf knows the conversions the program
  * formats with: %s %c %d %u %x %X and %%, with the - and 0 flags, a field
- * width and the l length modifier.
+ * width, a precision (%.76s) and the l length modifier.
  */
 #ifndef KX_PLATFORM_DOS_LIBC_H
 #define KX_PLATFORM_DOS_LIBC_H

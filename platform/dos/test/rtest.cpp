@@ -48,6 +48,8 @@ static void test_format(void) {
     char wide[90];
     snprintf(wide, sizeof wide, "%-76s|", "x");
     check(strlen(wide) == 77 && wide[75] == ' ' && wide[76] == '|', "%-76s");
+    snprintf(b, sizeof b, "[%.3s][%-5.2s][%.4X]", "abcdef", "xyz", 0x2Au);
+    check_format("[abc][xy   ][002A]", b, "precision");
     snprintf(b, sizeof b, "%05d", -42);
     check_format("-0042", b, "%05d");
 }
