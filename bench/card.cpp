@@ -20,8 +20,12 @@ void BM_PresenceAttempt(benchmark::State &state) {
     start_machine();
     if (select_card_base(0x2AD6) != 1)
         state.SkipWithError("card not found");
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(select_card_base(0x2AD6));
+        state.PauseTiming();
+        host::trace_lines().clear();  // a headless machine keeps every access
+        state.ResumeTiming();
+    }
     host::stop();
 }
 BENCHMARK(BM_PresenceAttempt);
@@ -30,8 +34,12 @@ void BM_InterruptTest(benchmark::State &state) {
     start_machine();
     if (select_card_base(0x2AD6) != 1)
         state.SkipWithError("card not found");
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(select_interrupt(10));
+        state.PauseTiming();
+        host::trace_lines().clear();
+        state.ResumeTiming();
+    }
     host::stop();
 }
 BENCHMARK(BM_InterruptTest);
