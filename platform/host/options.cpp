@@ -1,0 +1,283 @@
+// Host program options.
+#include "platform/host/options.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/host/keyscript.h"
+
+#ifndef KX_VERSION
+#define KX_VERSION "1.33"
+#endif
+
+namespace host {
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char &c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool fail(std::string &error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+// A decimal number of at most `max`.
+bool parse_decimal(const std::string &s, unsigned long max, unsigned long &value) {
+    if (s.empty() || s.size() > 10)
+        return false;
+    value = 0;
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+        value = value * 10 + static_cast<unsigned long>(c - '0');
+    }
+    return value <= max;
+}
+
+// N+N+... of interrupt lines 0-15, or "none"; bit n for line n.
+bool parse_lines(const std::string &key, const std::string &s, uint16_t &bits, std::string &error) {
+    bits = 0;
+    if (lower(s) == "none")
+        return true;
+    size_t start = 0;
+    for (;;) {
+        size_t plus = s.find('+', start);
+        std::string item =
+            s.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        unsigned long line;
+        if (!parse_decimal(item, 15, line))
+            return fail(error, "--card " + key + "=" + s +
+                                   ": lines are numbers from 0 to 15 joined by +, or none");
+        bits = static_cast<uint16_t>(bits | 1u << line);
+        if (plus == std::string::npos)
+            return true;
+        start = plus + 1;
+    }
+}
+
+bool add_drive(const std::string &value, Options &o, std::string &error) {
+    if (value.size() < 3 || value[1] != '=' || !std::isalpha(static_cast<unsigned char>(value[0])))
+        return fail(error, "--drive " + value + ": expected L=DIR, a drive letter and a folder");
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+    std::string dir = value.substr(2);
+    for (const auto &d : o.config.drives)
+        if (d.first == letter)
+            return fail(error, std::string("--drive: drive ") + letter + " is given twice");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        return fail(error, "--drive " + value + ": " + dir + " is not a folder");
+    auto absolute = std::filesystem::absolute(dir, ec);
+    o.config.drives.emplace_back(letter, ec ? dir : absolute.lexically_normal().string());
+    return true;
+}
+
+bool read_key_script(const std::string &file, Options &o, std::string &error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return fail(error, "--keys " + file + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<uint16_t> keys;
+    std::string why;
+    if (!parse_key_script(text.str(), keys, why))
+        return fail(error, "--keys " + file + ": " + why);
+    o.config.keys = std::move(keys);
+    o.config.headless = true;
+    return true;
+}
+
+}  // namespace
+
+bool parse_card_spec(const std::string &text, CardSpec &spec, std::string &error) {
+    spec = CardSpec{};
+    if (lower(text) == "none") {
+        spec.present = false;
+        return true;
+    }
+    if (text.empty())
+        return fail(error, "--card: expected none or a list such as base=2AD6,lines=5+10");
+    size_t start = 0;
+    for (;;) {
+        size_t comma = text.find(',', start);
+        std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        size_t eq = item.find('=');
+        std::string key = lower(item.substr(0, eq));
+        std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
+        if (eq == std::string::npos || value.empty())
+            return fail(error,
+                        "--card: \"" + item + "\" is not KEY=VALUE (base, lines, busy or fail)");
+        if (key == "base") {
+            bool hex = value.size() <= 4;
+            for (char c : value)
+                hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+            if (!hex)
+                return fail(error, "--card base=" + value + ": expected 1 to 4 hexadecimal digits");
+            spec.base = static_cast<uint16_t>(std::stoul(value, nullptr, 16));
+        } else if (key == "lines") {
+            if (!parse_lines("lines", value, spec.lines, error))
+                return false;
+        } else if (key == "busy") {
+            if (!parse_lines("busy", value, spec.busy, error))
+                return false;
+        } else if (key == "fail") {
+            unsigned long n;
+            if (!parse_decimal(value, 1000000, n))
+                return fail(error,
+                            "--card fail=" + value + ": expected a number from 0 to 1000000");
+            spec.fail = static_cast<unsigned>(n);
+        } else {
+            return fail(error, "--card: unknown key \"" + key + "\" (base, lines, busy or fail)");
+        }
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
+bool parse_options(int argc, const char *const *argv, Options &o, std::string &error) {
+    o = Options{};
+    o.config.headless = false;
+    bool ended = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (ended || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            o.program_args.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            ended = true;
+            continue;
+        }
+        size_t eq = arg.find('=');
+        std::string name = arg.substr(0, eq);
+        bool inline_value = eq != std::string::npos;
+        std::string value = inline_value ? arg.substr(eq + 1) : std::string();
+        auto flag = [&](bool &target) {
+            if (inline_value)
+                return fail(error, name + " takes no value");
+            target = true;
+            return true;
+        };
+        auto take_value = [&]() {
+            if (inline_value)
+                return true;
+            if (i + 1 >= argc || std::string(argv[i + 1]).compare(0, 2, "--") == 0)
+                return fail(error, name + " needs a value");
+            value = argv[++i];
+            return true;
+        };
+        if (name == "--help") {
+            if (!flag(o.help))
+                return false;
+        } else if (name == "--version") {
+            if (!flag(o.version))
+                return false;
+        } else if (name == "--drive") {
+            if (!take_value() || !add_drive(value, o, error))
+                return false;
+        } else if (name == "--card") {
+            if (!take_value())
+                return false;
+            if (!parse_card_spec(value, o.config.card, error))
+                return false;
+        } else if (name == "--display") {
+            if (!take_value())
+                return false;
+            std::string kind = lower(value);
+            if (kind == "vga")
+                o.config.display = Display::vga;
+            else if (kind == "ega")
+                o.config.display = Display::ega;
+            else if (kind == "cga")
+                o.config.display = Display::cga;
+            else if (kind == "mono")
+                o.config.display = Display::mono;
+            else
+                return fail(error, "--display " + value + ": expected vga, ega, cga or mono");
+        } else if (name == "--keys") {
+            if (!take_value())
+                return false;
+            if (value.empty())
+                return fail(error, "--keys needs a file");
+            o.keys_file = value;
+        } else if (name == "--screens") {
+            if (!take_value())
+                return false;
+            if (value.empty())
+                return fail(error, "--screens needs a file");
+            o.screens_file = value;
+        } else if (name == "--trace-ports") {
+            if (!take_value())
+                return false;
+            if (value.empty())
+                return fail(error, "--trace-ports needs a file");
+            o.trace_file = value;
+        } else {
+            return fail(error, "unknown option " + name + " (see --help)");
+        }
+    }
+    if (o.help || o.version)
+        return true;
+    bool has_c = false;
+    for (const auto &d : o.config.drives)
+        has_c = has_c || d.first == 'C';
+    if (!has_c) {
+        std::error_code ec;
+        auto cwd = std::filesystem::current_path(ec);
+        if (ec)
+            return fail(error,
+                        "the current directory cannot be found for drive C: " + ec.message());
+        o.config.drives.insert(o.config.drives.begin(), {'C', cwd.string()});
+    }
+    o.config.current_drive = 'C';
+    if (!o.keys_file.empty() && !read_key_script(o.keys_file, o, error))
+        return false;
+    return true;
+}
+
+std::string usage_text() {
+    return "Usage: kxsetenv [HOST OPTIONS] [--] [pathname] [/Axxxx] [/In]\n"
+           "\n"
+           "Runs the Korimundaplex environment set-up program on a simulated PC, drawing\n"
+           "its screen in this terminal.  Arguments that begin with -- are the host's;\n"
+           "the rest is the program's own command line.  -- ends the host's options.\n"
+           "\n"
+           "  --help                 this text\n"
+           "  --version              the version\n"
+           "  --drive L=DIR          drive L is the folder DIR (repeatable); without a\n"
+           "                         --drive C, drive C is the current directory; C is\n"
+           "                         the current drive\n"
+           "  --card SPEC            the simulated card: none, or a comma list of\n"
+           "                         base=HHHH (hex, default 2AD6),\n"
+           "                         lines=N+N... or lines=none (interrupt lines it\n"
+           "                         reaches, 0-15, default 5+10+11+12),\n"
+           "                         busy=N+N... (lines another device raises),\n"
+           "                         fail=N (presence tests that read back wrong)\n"
+           "  --display KIND         vga (default), ega, cga or mono\n"
+           "  --keys FILE            headless: keys from FILE, simulated time; a run\n"
+           "                         that wants a key after the last ends with status 3\n"
+           "  --screens FILE         a snapshot of the screen at every key wait and at exit\n"
+           "  --trace-ports FILE     every port access, in order\n"
+           "\n"
+           "Key files: key names (Enter Esc Up Down Left Right Home End Ins Del Backspace\n"
+           "Tab CtrlEnd Space), BIOS key codes (0x1C0D) and \"quoted text\"; # comments.\n"
+           "\n"
+           "Environment: KORIMUNDX and COMSPEC as the program sees them; KXSETENV_ESC_MS,\n"
+           "the milliseconds that tell a lone Esc from a key sequence (default 25).\n"
+           "\n"
+           "Exit status: 0 when the program ends, 2 for a usage error, 3 when a key\n"
+           "file is used up; after SIGINT, SIGTERM or SIGHUP, 128 + the signal.\n";
+}
+
+std::string version_text() {
+    return "kxsetenv " KX_VERSION "\n";
+}
+
+}  // namespace host
