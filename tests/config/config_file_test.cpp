@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "platform/host/dosfs.h"
 #include "platform/host/machine.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +67,8 @@ class ConfigFile : public ::testing::Test {
     }
 
     void TearDown() override {
+        // Every path closes the file it opened.
+        EXPECT_TRUE(host::dos_open_files().empty());
         if (host::running()) {
             host::stop();
         }
@@ -431,6 +434,67 @@ TEST_F(ConfigFile, EmptyPathIsRefused) {
     EXPECT_EQ(read_record(""), default_bytes());
     EXPECT_EQ(write_card_config("", &record_), 0);
     EXPECT_EQ(get(cfg("")), file_of(kCurrent, pattern(1292)));
+}
+
+// ---- failing DOS calls ----
+
+TEST_F(ConfigFile, FailedRecordReadGivesDefaults) {
+    put(cfg(), file_of(kCurrent, pattern(1292)));
+    host::dos_fail_call(host::DosCall::read, 2, DOS_ERR_READ_FAULT);
+    EXPECT_EQ(read_record(), default_bytes());
+}
+
+TEST_F(ConfigFile, FailedOpenForReadingGivesDefaults) {
+    put(cfg(), file_of(kCurrent, pattern(1292)));
+    host::dos_fail_call(host::DosCall::open, 1, DOS_ERR_ACCESS_DENIED);
+    EXPECT_EQ(read_record(), default_bytes());
+}
+
+TEST_F(ConfigFile, FailedCreateIsNotWritten) {
+    host::dos_fail_call(host::DosCall::create, 1, DOS_ERR_ACCESS_DENIED);
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 0);
+    EXPECT_FALSE(fs::exists(cfg()));
+}
+
+struct WriteFault {
+    const char *name;
+    uint32_t room;  // bytes the disk takes; 0: the second write fails outright
+    int16_t result;
+};
+
+void PrintTo(const WriteFault &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class FailingWrite : public ConfigFile, public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(FailingWrite, ShortOrFailedWriteIsReported) {
+    const WriteFault &c = GetParam();
+    if (c.room != 0) {
+        host::dos_disk_full(1, c.room);
+    } else {
+        host::dos_fail_call(host::DosCall::write, 2, DOS_ERR_WRITE_FAULT);
+    }
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), c.result);
+    if (c.result == 1) {
+        EXPECT_EQ(get(cfg()), file_of(kCurrent, default_bytes()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Write, FailingWrite,
+                         ::testing::Values(WriteFault{"HeaderShort", 31, 0},
+                                           WriteFault{"RecordShort", 32 + 1291, 0},
+                                           WriteFault{"RecordFails", 0, 0},
+                                           WriteFault{"ExactlyEnoughRoom", 1324, 1}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ConfigFile, FailedCloseIsReported) {
+    // A close that fails may leave the directory entry stale.
+    host::dos_fail_call(host::DosCall::close, 1, DOS_ERR_INVALID_HANDLE);
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 0);
+    for (uint16_t handle : host::dos_open_files()) {
+        dos_close(handle, nullptr);
+    }
 }
 
 }  // namespace
