@@ -212,7 +212,9 @@ uint16_t parse_path(const char *text, DosPath &out) {
     return 0;
 }
 
-// The host entry in `dir` that `name` stands for.
+// The host entry in `dir` that `name` stands for.  Of several spellings the
+// first in byte order: the all-upper-case one when there is one, as DOS
+// would have written it.
 std::optional<std::string> match_entry(const std::string &dir, const std::string &name) {
     DIR *d = opendir(dir.c_str());
     if (!d)
@@ -222,10 +224,6 @@ std::optional<std::string> match_entry(const std::string &dir, const std::string
         std::string_view n = e->d_name;
         if (n == "." || n == ".." || !same_name(n, name))
             continue;
-        if (n == name) {  // the upper-case spelling, as DOS would have it
-            best = std::string(n);
-            break;
-        }
         if (!best || n < *best)
             best = std::string(n);
     }
