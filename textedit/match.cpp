@@ -149,7 +149,13 @@ static const char *match_elements(const char *line, const char *pattern, bool an
                 uint16_t rest_length = 0;
                 const char *found = match_elements(pos, element.rest, false, &rest_length);
                 if (found == 0) {
-                    matched = false;
+                    /* The rest was looked for at every place from here on.
+                     * A retry could only reach the skip again at this place
+                     * or later, and fail the same way: no match at all.
+                     * Saying so now keeps patterns with several skips from
+                     * taking time that grows with a power of the length. */
+                    *length = 0;
+                    return 0;
                 } else {
                     pos = found + rest_length;
                     used_up = true;
