@@ -22,18 +22,17 @@ char line_buffer[LINE_BUFFER_SIZE];
 static CardConfig card_config;
 
 /* The patterns of an existing line, tried in this order. */
-static const char *const setting_patterns[3] = {"^set korimundx=", "^@set korimundx=",
-                                                "^@ set korimundx="};
+static const char *const setting_patterns[3] = {
+    "^set korimundx=", "^@set korimundx=", "^@ set korimundx="};
 
-static const char *intro_box[8] = {
-    "~Introduction",
-    "",
-    "This program adds the command to set the KORIMUNDX environment",
-    "string in your AUTOEXEC.BAT file.",
-    "",
-    "It will prompt you for the various settings on pathname, base",
-    "I/O address, and interrupt. If necessary, please refer to the",
-    "installation note."};
+static const char *intro_box[8] = {"~Introduction",
+                                   "",
+                                   "This program adds the command to set the KORIMUNDX environment",
+                                   "string in your AUTOEXEC.BAT file.",
+                                   "",
+                                   "It will prompt you for the various settings on pathname, base",
+                                   "I/O address, and interrupt. If necessary, please refer to the",
+                                   "installation note."};
 
 static const char *replace_box[8] = {
     "~* * *  Settings OK  * * *",
@@ -108,7 +107,8 @@ uint16_t startup_file_path(char *out) {
     size_t drive_length = 0;
     if (comspec) {
         const char *colon = strchr(comspec, ':');
-        if (colon) drive_length = (size_t)(colon - comspec) + 1;
+        if (colon)
+            drive_length = (size_t)(colon - comspec) + 1;
     }
     /* A drive part that leaves no room for the file name is refused rather
      * than cut, which would name another file. */
@@ -125,7 +125,8 @@ uint16_t startup_file_path(char *out) {
  * truncate anything. */
 static bool startup_file_missing(const char *path) {
     uint16_t attr = 0, err = 0;
-    if (dos_get_attributes(path, &attr, &err)) return false;
+    if (dos_get_attributes(path, &attr, &err))
+        return false;
     return err == DOS_ERR_FILE_NOT_FOUND;
 }
 
@@ -134,7 +135,8 @@ static int16_t load_startup_file(const char *path, char **text) {
     int16_t r = load_text_file(path, text);
     if (r != 0 && startup_file_missing(path)) {
         uint16_t handle = create_file(path);
-        if (handle) close_file(handle);
+        if (handle)
+            close_file(handle);
         r = load_text_file(path, text);
     }
     return r;
@@ -219,7 +221,8 @@ int main(int argc, char **argv) {
 
     char env_path[INSTALL_PATH_SIZE];
     parse_env_setting(env_path);
-    if (env_path[0]) strcpy(install_path, env_path);
+    if (env_path[0])
+        strcpy(install_path, env_path);
     start_base = current_base;
     if (current_base != 0) {
         snprintf(base_text, sizeof base_text, "%X", (unsigned)current_base);
@@ -235,8 +238,10 @@ int main(int argc, char **argv) {
         }
         show_box(usage_box, 7, 1);
     } else {
-        if (ask_base || ask_irq || ask_path) show_box(intro_box, 8, 1);
-        if (run_setting_prompts()) update_startup_file();
+        if (ask_base || ask_irq || ask_path)
+            show_box(intro_box, 8, 1);
+        if (run_setting_prompts())
+            update_startup_file();
     }
 
     draw_title_banner(0x07, 0x07);

@@ -16,16 +16,20 @@ static bool is_white(char c) {
 }
 
 static int16_t hex_digit(char c) {
-    if (c >= '0' && c <= '9') return (int16_t)(c - '0');
-    if (c >= 'A' && c <= 'F') return (int16_t)(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f') return (int16_t)(c - 'a' + 10);
+    if (c >= '0' && c <= '9')
+        return (int16_t)(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return (int16_t)(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f')
+        return (int16_t)(c - 'a' + 10);
     return -1;
 }
 
 /* Reads a hexadecimal number the way the "%X" input conversion does: white
  * space skipped, an optional sign and "0x", then digits, kept to 16 bits. */
 static uint16_t scan_hex(const char *text) {
-    while (is_white(*text)) ++text;
+    while (is_white(*text))
+        ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') {
         negative = *text == '-';
@@ -45,7 +49,8 @@ static uint16_t scan_hex(const char *text) {
  * optional sign, digits.  A number too large for 16 bits reads as 0 rather
  * than wrapping round to a different line. */
 static int16_t scan_decimal(const char *text) {
-    while (is_white(*text)) ++text;
+    while (is_white(*text))
+        ++text;
     bool negative = false;
     if (*text == '+' || *text == '-') {
         negative = *text == '-';
@@ -54,29 +59,37 @@ static int16_t scan_decimal(const char *text) {
     uint16_t value = 0;
     bool overflow = false;
     for (; *text >= '0' && *text <= '9'; ++text) {
-        if (value > 3276) overflow = true;
+        if (value > 3276)
+            overflow = true;
         value = (uint16_t)(value * 10u + (uint16_t)(*text - '0'));
-        if (value > 32767) overflow = true;
+        if (value > 32767)
+            overflow = true;
     }
-    if (overflow) return 0;
-    return negative ? (int16_t)-(int16_t)value : (int16_t)value;
+    if (overflow)
+        return 0;
+    return negative ? (int16_t) - (int16_t)value : (int16_t)value;
 }
 
-static bool is_card_irq(int16_t irq) { return irq == 5 || irq == 10 || irq == 11 || irq == 12; }
+static bool is_card_irq(int16_t irq) {
+    return irq == 5 || irq == 10 || irq == 11 || irq == 12;
+}
 
 void parse_env_setting(char *path_out) {
     current_base = 0;
     current_irq = 0;
     path_out[0] = '\0';
     const char *value = dos_getenv("KORIMUNDX");
-    if (!value) return;
+    if (!value)
+        return;
     size_t length = strlen(value);
     char *copy = (char *)malloc(length + 1);
-    if (!copy) return; /* no memory for the copy: the setting stays unknown */
+    if (!copy)
+        return; /* no memory for the copy: the setting stays unknown */
     memcpy(copy, value, length + 1);
 
     char *text = copy;
-    while (*text == ' ' || *text == '\t') ++text;
+    while (*text == ' ' || *text == '\t')
+        ++text;
     upcase_text(text);
     if (text[0] >= 'A' && text[0] <= 'Z' && text[1] == ':') {
         char *blank = strchr(text, ' ');
@@ -105,10 +118,12 @@ void parse_env_setting(char *path_out) {
 
 uint16_t parse_hex(const char *text) {
     uint16_t value = 0;
-    if (!*text) return 0;
+    if (!*text)
+        return 0;
     for (; *text; ++text) {
         int16_t d = hex_digit(*text);
-        if (d < 0) return 0;
+        if (d < 0)
+            return 0;
         value = (uint16_t)((value << 4) | (uint16_t)d);
     }
     return value;
@@ -156,7 +171,8 @@ uint16_t parse_switches(int argc, char **argv) {
             /* A path too long for install_path is not tested at all: it
              * could only be taken cut, and the prompt will ask instead. */
             size_t length = strlen(arg);
-            if (length >= INSTALL_PATH_SIZE) continue;
+            if (length >= INSTALL_PATH_SIZE)
+                continue;
             char path[INSTALL_PATH_SIZE];
             memcpy(path, arg, length + 1);
             upcase_text(path);

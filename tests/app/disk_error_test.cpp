@@ -20,18 +20,18 @@ const std::string kStartup = "ECHO OFF\r\nSET TEMP=C:\\TEMP\r\n";
 const std::string kEdited =
     "ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n";
 
-struct Run {
+struct ProgramRun {
     std::filesystem::path dir;
     std::ostringstream screens, out;
     std::vector<scenario::Screen> shots;
 
-    Run() {
+    ProgramRun() {
         char tmpl[] = "/tmp/kxdiskerr.XXXXXX";
         dir = mkdtemp(tmpl);
         std::filesystem::create_directories(dir / "KORIMUND");
         write_file(dir / "AUTOEXEC.BAT", kStartup);
     }
-    ~Run() { std::filesystem::remove_all(dir); }
+    ~ProgramRun() { std::filesystem::remove_all(dir); }
 
     // Everything on the command line, so the only boxes are the
     // confirmation, the disk error box and what follows it.
@@ -39,8 +39,8 @@ struct Run {
         host::Config config;
         config.drives = {{'C', dir.string()}};
         config.environment = {{"COMSPEC", "C:\\COMMAND.COM"}};
-        std::string error;
-        EXPECT_TRUE(host::parse_key_script(keys, config.keys, error)) << error;
+        std::string problem;
+        EXPECT_TRUE(host::parse_key_script(keys, config.keys, problem)) << problem;
         config.screens = &screens;
         host::start(config);
         host::dos_critical_call(host::DosCall::write, 1, error);
@@ -52,7 +52,8 @@ struct Run {
     }
     const scenario::Screen *find(const std::string &needle) const {
         for (const auto &s : shots)
-            if (s.shows(needle)) return &s;
+            if (s.shows(needle))
+                return &s;
         return nullptr;
     }
 };
@@ -80,18 +81,18 @@ TEST(DiskErrorInSave, TheBoxAsksAndTheAnswerDecides) {
     printer.raises = 1;
     const DiskErrorCase cases[] = {
         // A retry after the fault has cleared goes ahead: the file is written.
-        {"retry", wp, "Enter r", "Drive C - write-protected.", true, true},
-        {"ignored keys then retry", wp, "Enter Esc Space x R", "Drive C - write-protected.", true,
-         true},
+        {"retry", wp, "Enter \"r\"", "Drive C - write-protected.", true, true},
+        {"ignored keys then retry", wp, "Enter Esc Space \"x\" \"R\"", "Drive C - write-protected.",
+         true, true},
         // Abort fails the write: the save is reported and nothing else is written.
-        {"abort", wp, "Enter a Enter", "Drive C - write-protected.", true, false},
+        {"abort", wp, "Enter \"a\" Enter", "Drive C - write-protected.", true, false},
         {"no retry allowed", wp_no_retry, "Enter Enter Enter", "Drive C - write-protected.", false,
          false},
-        {"character device", printer, "Enter A Enter", "PRN - write error.", true, false},
+        {"character device", printer, "Enter \"A\" Enter", "PRN - write error.", true, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Run run;
+        ProgramRun run;
         run.go(c.keys, c.error);
         const auto *box = run.find(c.message);
         ASSERT_NE(box, nullptr);

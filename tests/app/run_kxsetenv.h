@@ -43,7 +43,8 @@ struct Screen {
 
     std::string text() const {
         std::string all;
-        for (const auto &r : rows) all += r + "\n";
+        for (const auto &r : rows)
+            all += r + "\n";
         return all;
     }
     bool shows(const std::string &needle) const { return text().find(needle) != std::string::npos; }
@@ -55,10 +56,14 @@ struct Screen {
         for (size_t i = 0; i < r.size();) {
             size_t len = 1;
             unsigned char c = (unsigned char)r[i];
-            if (c >= 0xF0) len = 4;
-            else if (c >= 0xE0) len = 3;
-            else if (c >= 0xC0) len = 2;
-            if (column >= col && column < col + n) out += r.substr(i, len);
+            if (c >= 0xF0)
+                len = 4;
+            else if (c >= 0xE0)
+                len = 3;
+            else if (c >= 0xC0)
+                len = 2;
+            if (column >= col && column < col + n)
+                out += r.substr(i, len);
             i += len;
             ++column;
         }
@@ -75,13 +80,17 @@ inline std::vector<Screen> parse_screens(const std::string &text) {
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("screen ", 0) != 0) continue;
+        if (line.rfind("screen ", 0) != 0)
+            continue;
         Screen s;
         s.number = std::atoi(line.c_str() + 7);
         s.exit = line.find(" exit") != std::string::npos;
-        for (int i = 0; i < 25 && std::getline(in, line); ++i) s.rows.push_back(line);
-        for (int i = 0; i < 25 && std::getline(in, line); ++i) s.attrs.push_back(line);
-        if (std::getline(in, line) && line.rfind("cursor ", 0) == 0) s.cursor = line.substr(7);
+        for (int i = 0; i < 25 && std::getline(in, line); ++i)
+            s.rows.push_back(line);
+        for (int i = 0; i < 25 && std::getline(in, line); ++i)
+            s.attrs.push_back(line);
+        if (std::getline(in, line) && line.rfind("cursor ", 0) == 0)
+            s.cursor = line.substr(7);
         screens.push_back(s);
     }
     return screens;
@@ -96,18 +105,20 @@ struct Result {
     // The first screen that shows `needle`, or null.
     const Screen *find(const std::string &needle) const {
         for (const auto &s : screens)
-            if (s.shows(needle)) return &s;
+            if (s.shows(needle))
+                return &s;
         return nullptr;
     }
     bool closed_properly() const {
-        return out.find("Please reboot your system for the new settings in the\n"
-                        "AUTOEXEC.BAT file to take effect.\n") != std::string::npos;
+        return out.find(
+                   "Please reboot your system for the new settings in the\n"
+                   "AUTOEXEC.BAT file to take effect.\n") != std::string::npos;
     }
 };
 
 // A temporary drive folder C with a run of kxsetenv on it.
 class Drive {
-public:
+  public:
     Drive() {
         char tmpl[] = "/tmp/kxscenario.XXXXXX";
         root_ = mkdtemp(tmpl);
@@ -144,12 +155,15 @@ public:
         args.push_back("--");
         args.insert(args.end(), program_args.begin(), program_args.end());
         std::vector<char *> argv;
-        for (auto &a : args) argv.push_back(a.data());
+        for (auto &a : args)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
         std::vector<std::string> env_strings;
-        for (auto &[k, v] : env) env_strings.push_back(k + "=" + v);
+        for (auto &[k, v] : env)
+            env_strings.push_back(k + "=" + v);
         std::vector<char *> envp;
-        for (auto &e : env_strings) envp.push_back(e.data());
+        for (auto &e : env_strings)
+            envp.push_back(e.data());
         envp.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
@@ -171,11 +185,12 @@ public:
         r.out = read_file(out_path);
         r.screens = parse_screens(read_file(root_ / "screens.txt"));
         std::istringstream t(read_file(root_ / "trace.txt"));
-        for (std::string line; std::getline(t, line);) r.trace.push_back(line);
+        for (std::string line; std::getline(t, line);)
+            r.trace.push_back(line);
         return r;
     }
 
-private:
+  private:
     fs::path root_, c_;
 };
 

@@ -19,8 +19,7 @@ const char kClosing[] =
 // Keys of a whole run on the defaults: intro, base prompt, its test box and
 // result, the menu on interrupt 10, its test box and result, the path
 // prompt, its test box and result, and the confirmation box.
-const char kDefaultRun[] =
-    "Enter  Enter Enter Enter  Enter Enter Enter  Enter Enter Enter  Enter";
+const char kDefaultRun[] = "Enter  Enter Enter Enter  Enter Enter Enter  Enter Enter Enter  Enter";
 
 struct Fixture : ::testing::Test {
     Drive drive;
@@ -73,8 +72,8 @@ TEST_F(Fixture, UsageAndInvalidSwitchShowTheUsageBoxAndChangeNothing) {
 }
 
 TEST_F(Fixture, OverlongSwitchIsShortenedForItsBox) {
-    Result r = drive.run({}, "Enter", {"/abcdefghijklmnopqrstuvwxyz0123456789"});
-    EXPECT_TRUE(r.find("Invalid Switch /ABCDEFGHIJKLMNOPQRST  * * *") != nullptr);
+    Result r = drive.run({}, "Enter", {"/zyxwvutsrqponmlkjihgfedcba0123456789"});
+    EXPECT_TRUE(r.find("Invalid Switch /ZYXWVUTSRQPONMLKJIHG  * * *") != nullptr);
     EXPECT_EQ(r.out, kClosing);
 }
 
@@ -103,8 +102,8 @@ TEST_F(Fixture, EscapeOrFailedScanEndsTheRunWithNothingWritten) {
         Result r = drive.run(c.card, c.keys, {});
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(untouched());
-        std::string expected = c.interrupt_error ? std::string("Error in Interrupt detection.\n")
-                                                 : std::string();
+        std::string expected =
+            c.interrupt_error ? std::string("Error in Interrupt detection.\n") : std::string();
         EXPECT_EQ(r.out, expected + kClosing);
         ASSERT_FALSE(r.screens.empty());
         EXPECT_TRUE(r.screens.back().exit);
@@ -171,7 +170,8 @@ TEST_F(Fixture, DefaultRunReplacesOrAddsTheLineAndKeepsTheBackup) {
         SCOPED_TRACE(c.name);
         Drive d;
         std::filesystem::create_directories(d / "KORIMUND");
-        if (c.exists) write_file(d / "AUTOEXEC.BAT", c.before);
+        if (c.exists)
+            write_file(d / "AUTOEXEC.BAT", c.before);
         Result r = d.run({}, kDefaultRun, {});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(read_file(d / "AUTOEXEC.BAT"), c.after);
@@ -253,7 +253,8 @@ TEST_F(Fixture, EnvironmentSettingIsOfferedAndRestoredAtTheEnd) {
     // last interrupt select written is line 5 (select value 0x01).
     std::string last_select;
     for (const auto &t : r.trace)
-        if (t.rfind("out16 0300 ", 0) == 0 && t.substr(13, 2) == "82") last_select = t;
+        if (t.rfind("out16 0300 ", 0) == 0 && t.substr(13, 2) == "82")
+            last_select = t;
     EXPECT_EQ(last_select, "out16 0300 0182");
 }
 
@@ -263,6 +264,7 @@ TEST_F(Fixture, UnloadableStartupFileGivesTheAccessErrorAndStaysWhole) {
     std::string with_nul = std::string("SET A=1\r\n") + '\0' + "REM the rest\r\n";
     write_file(drive / "AUTOEXEC.BAT", with_nul);
     Result r = drive.run({}, kDefaultRun, {});
+    EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
     EXPECT_EQ(r.find("Settings OK"), nullptr);
     EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), with_nul);
@@ -274,7 +276,7 @@ TEST_F(Fixture, FailedSaveIsReportedAndNothingElseIsWritten) {
     // A folder in the way of the backup: the file cannot be moved aside, so
     // the save refuses to empty it.
     std::filesystem::create_directories(drive / "AUTOEXEC.B~K");
-    Result r = drive.run({}, kDefaultRun, {});
+    Result r = drive.run({}, std::string(kDefaultRun) + " Enter", {});
     const auto *confirm = r.find("Settings OK");
     const auto *error = r.find("Error in accessing C:\\AUTOEXEC.BAT");
     ASSERT_NE(confirm, nullptr);

@@ -53,12 +53,12 @@ TEST(ParseEnvSetting, ReadsPathBaseAndInterrupt) {
         {"C:\\KORIMUND A2AD6 I7", "C:\\KORIMUND", 0x2AD6, 0},
         {"KORIMUND A2AD6 I10", "", 0, 0},
         {" \t C:\\KX A2AD6 I12", "C:\\KX", 0x2AD6, 12},
-        {"C:\\KORIMUND I10", "C:\\KORIMUND", 0, 0},     // no A: the interrupt is not read
+        {"C:\\KORIMUND I10", "C:\\KORIMUND", 0, 0},      // no A: the interrupt is not read
         {"C:\\KORIMUND AX I10", "C:\\KORIMUND", 0, 10},  // A without digits
         {"C:\\KORIMUND A 2AD6 I 10", "C:\\KORIMUND", 0x2AD6, 10},  // white space skipped
         {"C:\\KORIMUND A12345 I10", "C:\\KORIMUND", 0x2345, 10},   // kept to 16 bits
         {"C:\\KORIMUND A2AD6 I65541", "C:\\KORIMUND", 0x2AD6, 0},  // no wrap round to 5
-        {"C:\\KORI\tMUND A300 I5", "C:\\KORI\tMUND", 0x300, 5},   // a tab does not end the path
+        {"C:\\KORI\tMUND A300 I5", "C:\\KORI\tMUND", 0x300, 5},    // a tab does not end the path
         {"C:\\KORIMUND  A300", "C:\\KORIMUND", 0x300, 0},
         {"C:\\PATH\\ABC A300 I5", "C:\\PATH\\ABC", 0x300, 5},
         {"Z: I5 A1", "Z:", 1, 5},
@@ -69,7 +69,8 @@ TEST(ParseEnvSetting, ReadsPathBaseAndInterrupt) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(not set)");
         std::map<std::string, std::string> env;
-        if (c.value) env["KORIMUNDX"] = c.value;
+        if (c.value)
+            env["KORIMUNDX"] = c.value;
         Machine m(env);
         char path[80];
         memset(path, 'Q', sizeof path);
@@ -84,8 +85,8 @@ TEST(ParseEnvSetting, ReadsPathBaseAndInterrupt) {
 
 TEST(ParseHex, ReadsOnlyWholeHexTexts) {
     const std::pair<const char *, uint16_t> cases[] = {
-        {"ffff", 0xFFFF}, {"12345", 0x2345}, {"", 0},     {"2AD6 ", 0}, {"2ad6", 0x2AD6},
-        {"2G0", 0},       {"0", 0},          {"300", 0x300}, {"-1", 0},  {"0x300", 0},
+        {"ffff", 0xFFFF}, {"12345", 0x2345}, {"", 0},        {"2AD6 ", 0}, {"2ad6", 0x2AD6},
+        {"2G0", 0},       {"0", 0},          {"300", 0x300}, {"-1", 0},    {"0x300", 0},
     };
     for (const auto &[text, value] : cases) {
         EXPECT_EQ(parse_hex(text), value) << text;
@@ -119,8 +120,16 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
         {{"/"}, 0, 1, 1, 1, 0, "/", "C:\\KORIMUND", 0, 0},
         {{"/H"}, 0, 1, 1, 1, 1, "", "C:\\KORIMUND", 0, 0},
         {{"/x", "/y"}, 0, 1, 1, 1, 0, "/Y", "C:\\KORIMUND", 0, 0},
-        {{"/abcdefghijklmnopqrstuvwxyz"}, 0, 1, 1, 1, 0, "/ABCDEFGHIJKLMNOPQRST", "C:\\KORIMUND",
-         0, 0},
+        {{"/zyxwvutsrqponmlkjihgfedcba"},
+         0,
+         1,
+         1,
+         1,
+         0,
+         "/ZYXWVUTSRQPONMLKJIHG",
+         "C:\\KORIMUND",
+         0,
+         0},
         {{"c:\\korimund"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
         {{"c:\\kori*"}, 1, 1, 1, 0, 0, "", "C:\\KORI*", 0, 0},
         {{"c:\\autoexec.bat"}, 1, 1, 1, 0, 0, "", "C:\\AUTOEXEC.BAT", 0, 0},
@@ -130,14 +139,16 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
     };
     for (const auto &c : cases) {
         std::string name;
-        for (auto *a : c.args) name += std::string(a) + " ";
+        for (auto *a : c.args)
+            name += std::string(a) + " ";
         SCOPED_TRACE(name);
         Machine m;
         FILE *f = fopen((m.dir / "AUTOEXEC.BAT").c_str(), "w");
         fclose(f);
         std::vector<char *> argv = {const_cast<char *>("KXSETENV")};
         std::vector<std::string> copies(c.args.begin(), c.args.end());
-        for (auto &a : copies) argv.push_back(a.data());
+        for (auto &a : copies)
+            argv.push_back(a.data());
         EXPECT_EQ(parse_switches(int(argv.size()), argv.data()), c.result);
         EXPECT_EQ(ask_base, c.ask_base);
         EXPECT_EQ(ask_irq, c.ask_irq);
@@ -170,7 +181,8 @@ TEST(StartupFilePath, DriveOfComspec) {
     };
     for (const auto &[comspec, path] : cases) {
         std::map<std::string, std::string> env;
-        if (comspec) env["COMSPEC"] = comspec;
+        if (comspec)
+            env["COMSPEC"] = comspec;
         Machine m(env);
         char out[80];
         EXPECT_EQ(startup_file_path(out), 1);

@@ -8,7 +8,8 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    if (size > 512) return 0;
+    if (size > 512)
+        return 0;
     std::vector<std::string> args = {"KXSETENV"};
     std::string current;
     for (size_t i = 0; i < size; ++i) {
@@ -20,13 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         }
     }
     args.push_back(current);
-    if (args.size() > 12) return 0;
+    if (args.size() > 12)
+        return 0;
     // No card: a switch test then costs three quick attempts, not an
     // interrupt test in simulated time.
     fuzz::start_machine({}, false);
     reset_setup_state();
     std::vector<char *> argv;
-    for (auto &a : args) argv.push_back(a.data());
+    for (auto &a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     uint16_t result = parse_switches(int(args.size()), argv.data());
     fuzz::check(strlen(bad_switch_text) < BAD_SWITCH_SIZE, "bad switch text fits");
@@ -42,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         for (size_t i = 1; i < args.size(); ++i) {
             std::string a = args[i];
             for (auto &c : a)
-                if (c >= 'a' && c <= 'z') c = char(c - 32);
+                if (c >= 'a' && c <= 'z')
+                    c = char(c - 32);
             named = named || a == install_path;
         }
         fuzz::check(named, "the install path is one of the arguments, whole");

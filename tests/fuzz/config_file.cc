@@ -7,7 +7,8 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    if (size > 2048) return 0;
+    if (size > 2048)
+        return 0;
     std::string bytes(reinterpret_cast<const char *>(data), size);
     auto dir = fuzz::scratch_drive() / "KX";
     std::filesystem::create_directories(dir);
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             auto up = [](uint8_t c) { return c >= 'a' && c <= 'z' ? uint8_t(c - 32) : c; };
             same = up(data[i]) == up(uint8_t(headers[v][i]));
         }
-        if (same) version = v;
+        if (same)
+            version = v;
     }
     if (version < 0 || size < 32 + lengths[version]) {
         fuzz::check(defaults, "an unusable file gives the whole default record");
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             bool converted = version == 2 && i >= 8 && i < 16;
             if (i < lengths[version] && !converted)
                 fuzz::check(r[i] == data[32 + i], "record bytes come from the file");
-            if (i >= lengths[version]) fuzz::check(r[i] == d[i], "missing bytes are defaults");
+            if (i >= lengths[version])
+                fuzz::check(r[i] == d[i], "missing bytes are defaults");
         }
         if (version == 2) {
             fuzz::check(r[11] == uint8_t(data[32 + 11] + 128), "byte 11 is inverted");

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         std::string rest = value.substr(value.find_first_not_of(" \t"));
         std::string token = rest.substr(0, rest.find(' '));
         for (auto &c : token)
-            if (c >= 'a' && c <= 'z') c = char(c - 32);
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 32);
         fuzz::check(token == path, "the path is the value's first word, whole");
     }
     fuzz::check(current_irq == 0 || current_irq == 5 || current_irq == 10 || current_irq == 11 ||

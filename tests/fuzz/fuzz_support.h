@@ -25,7 +25,8 @@ inline const std::filesystem::path &scratch_drive() {
 }
 
 inline void start_machine(std::map<std::string, std::string> env = {}, bool card = true) {
-    if (host::running()) host::stop();
+    if (host::running())
+        host::stop();
     host::Config config;
     config.drives = {{'C', scratch_drive().string()}};
     config.environment = std::move(env);

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     size_t offset = size_t(start - line.c_str());
     fuzz::check(offset <= line.size(), "a match starts inside the line");
     fuzz::check(offset + length <= line.size(), "a match ends inside the line");
-    if (pattern.empty()) fuzz::check(offset == 0 && length == 0, "empty pattern");
+    if (pattern.empty())
+        fuzz::check(offset == 0 && length == 0, "empty pattern");
     // The same call gives the same answer.
     uint16_t again = 0;
     fuzz::check(match_pattern(line.c_str(), pattern.c_str(), &again) == start && again == length,

@@ -20,8 +20,10 @@ std::string read_back(const std::filesystem::path &p) {
 std::string as_loaded(const std::string &bytes) {
     std::string text;
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == 0x1A) break;
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        if (bytes[i] == 0x1A)
+            break;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
         text += bytes[i];
     }
     return text;
@@ -44,7 +46,8 @@ std::vector<std::string> split_lines(const std::string &t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    if (size > 4096) return 0;
+    if (size > 4096)
+        return 0;
     std::string bytes(reinterpret_cast<const char *>(data), size);
     const auto file = fuzz::scratch_drive() / "AUTOEXEC.BAT";
     std::filesystem::remove(fuzz::scratch_drive() / "AUTOEXEC.B~K");
@@ -64,8 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // A round trip of a CR LF file without NUL or Ctrl-Z gives the same bytes.
     bool crlf_only = bytes.find('\x1A') == std::string::npos;
     for (size_t i = 0; i < bytes.size() && crlf_only; ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) crlf_only = false;
-        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) crlf_only = false;
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            crlf_only = false;
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            crlf_only = false;
     }
 
     std::string before = text;
@@ -85,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         bool found_same = false;
         for (size_t p = at; p != std::string::npos; p = after.find(line, p + 1)) {
             std::string rest = after.substr(0, p) + after.substr(p + line.size());
-            if (rest == before || (p > 0 && rest.substr(0, p - 1) + rest.substr(p) == before &&
-                                   rest[p - 1] == '\n'))
+            if (rest == before ||
+                (p > 0 && rest.substr(0, p - 1) + rest.substr(p) == before && rest[p - 1] == '\n'))
                 found_same = true;
         }
         fuzz::check(found_same, "the insert changes nothing else");
@@ -97,14 +102,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fuzz::check(a.size() == b.size(), "the replace keeps the line count");
         int changed = 0;
         for (size_t i = 0; i < a.size(); ++i) {
-            if (a[i] == b[i]) continue;
+            if (a[i] == b[i])
+                continue;
             ++changed;
             std::string end = a[i].empty() ? "" : std::string(1, a[i].back());
-            if (end != "\n" && end != "\r") end.clear();
+            if (end != "\n" && end != "\r")
+                end.clear();
             fuzz::check(b[i].size() >= strlen(value) + end.size(), "the line holds the value");
-            fuzz::check(b[i].substr(b[i].size() - end.size() - strlen(value)) ==
-                            std::string(value) + end,
-                        "the value ends the line, before its line end");
+            fuzz::check(
+                b[i].substr(b[i].size() - end.size() - strlen(value)) == std::string(value) + end,
+                "the value ends the line, before its line end");
         }
         fuzz::check(changed <= 1, "only one line changes");
     }
@@ -114,12 +121,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::string written = read_back(file);
     std::string expected;
     for (char c : after) {
-        if (c == '\n') expected += '\r';
+        if (c == '\n')
+            expected += '\r';
         expected += c;
     }
     fuzz::check(written == expected, "the file holds the edited text in text mode");
     fuzz::check(read_back(fuzz::scratch_drive() / "AUTOEXEC.B~K") == bytes,
                 "the backup holds the previous file");
-    if (crlf_only && after == before) fuzz::check(written == bytes, "a round trip is the identity");
+    if (crlf_only && after == before)
+        fuzz::check(written == bytes, "a round trip is the identity");
     return 0;
 }
