@@ -12,7 +12,13 @@ set(KX_DOS_OUT ${CMAKE_BINARY_DIR}/dos)
 set(KX_DOS_STACK_SIZE 4096 CACHE STRING "Stack bytes of KXSETENV.COM")
 set(KX_DOS_MIN_TEXT_SIZE 8192 CACHE STRING
     "Smallest start-up file KXSETENV.COM must accept; the link fails below it")
-option(KX_DOS_INSTALL_DOSBOX "Let the DOSBox tests install dosbox with apt-get when missing" OFF)
+if(DEFINED ENV{CI})
+  set(kx_dos_install_default ON)
+else()
+  set(kx_dos_install_default OFF)
+endif()
+option(KX_DOS_INSTALL_DOSBOX "Let the DOSBox tests install dosbox with apt-get when missing"
+       ${kx_dos_install_default})
 
 set(KX_DOS_CXX ${CMAKE_CXX_COMPILER})
 set(KX_DOS_CXXFLAGS
@@ -27,6 +33,7 @@ set(KX_DOS_CXXFLAGS
 
 set(KX_DOS_RUNTIME_SOURCES ${KX_DOS_DIR}/crt0.S ${KX_DOS_DIR}/stubs.S
     ${KX_DOS_DIR}/dos.cpp ${KX_DOS_DIR}/libc.cpp)
+set(KX_DOS_PORTS_SOURCE ${KX_DOS_DIR}/ports.cpp)
 
 # Compile `src` into ${KX_DOS_OUT}/obj/<tag>/<name>.o; the object's path is
 # appended to the list named by `out_var`.
@@ -78,16 +85,55 @@ foreach(folder textedit config screen card app)
     kx_dos_compile(${src} ${folder} "-DKX_CORE" kx_core_objects)
   endforeach()
 endforeach()
-kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_core_objects}")
+set(kx_ports_object)
+kx_dos_compile(${KX_DOS_PORTS_SOURCE} runtime "" kx_ports_object)
+kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_ports_object};${kx_core_objects}")
 
 # ---- test programs -------------------------------------------------------------
-set(kx_rtest_objects ${kx_runtime_objects})
+set(kx_rtest_objects ${kx_runtime_objects} ${kx_ports_object})
 kx_dos_compile(${KX_DOS_DIR}/test/rtest.cpp test "" kx_rtest_objects)
 kx_dos_link(kx_dos_rtest RTEST.COM "${kx_rtest_objects}")
 
-set(kx_feeder_objects ${kx_runtime_objects})
+set(kx_feeder_objects ${kx_runtime_objects} ${kx_ports_object})
 kx_dos_compile(${KX_DOS_DIR}/test/keyfeed.cpp test "" kx_feeder_objects)
 kx_dos_compile(${KX_DOS_DIR}/test/keyhook.S test "" kx_feeder_objects)
 kx_dos_link(kx_dos_keyfeed KEYFEED.COM "${kx_feeder_objects}")
 
-add_custom_target(kx_dos_test_programs DEPENDS kx_dos_rtest kx_dos_keyfeed)
+# KXCARD.COM: the program with a simulated card in front of its ports.
+set(kx_card_objects ${kx_runtime_objects})
+kx_dos_compile(${KX_DOS_DIR}/test/simcard.cpp test "" kx_card_objects)
+kx_dos_link(kx_dos_kxcard KXCARD.COM "${kx_card_objects};${kx_core_objects}")
+
+add_custom_target(kx_dos_test_programs DEPENDS kx_dos_rtest kx_dos_keyfeed kx_dos_kxcard)
+
+# ---- DOSBox tests ----------------------------------------------------------------
+# dos_build builds the .COM files (they are not in the default build), then
+# dos_runtime runs RTEST.COM and dos_screens compares the host build's screens
+# with DOSBox's for every case of tests/dos/cases.  Both report "skipped"
+# (exit status 77) when DOSBox is missing and may not be installed.
+if(KX_TESTS)
+  find_program(KX_PYTHON3 NAMES python3 python)
+  set(kx_dos_install_arg)
+  if(KX_DOS_INSTALL_DOSBOX)
+    set(kx_dos_install_arg --install-dosbox)
+  endif()
+  if(KX_PYTHON3)
+    add_test(NAME dos_build
+             COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR}
+                     --target kxsetenv_com kx_dos_test_programs)
+    set_tests_properties(dos_build PROPERTIES FIXTURES_SETUP kx_dos_build TIMEOUT 600)
+    add_test(NAME dos_runtime
+             COMMAND ${KX_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/dos/run_dosbox.py runtime
+                     --dos-dir ${KX_DOS_OUT} ${kx_dos_install_arg})
+    set(kx_dos_tests dos_runtime)
+    if(TARGET kxsetenv)
+      add_test(NAME dos_screens
+               COMMAND ${KX_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/dos/run_dosbox.py screens
+                       --dos-dir ${KX_DOS_OUT} --host $<TARGET_FILE:kxsetenv>
+                       ${kx_dos_install_arg})
+      list(APPEND kx_dos_tests dos_screens)
+    endif()
+    set_tests_properties(${kx_dos_tests} PROPERTIES FIXTURES_REQUIRED kx_dos_build
+                         SKIP_RETURN_CODE 77 TIMEOUT 900)
+  endif()
+endif()

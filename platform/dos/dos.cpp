@@ -499,20 +499,6 @@ void video_poke(uint16_t segment, uint16_t offset, uint8_t value) {
     far_write8(segment, offset, value);
 }
 
-void port_out8(uint16_t port, uint8_t value) {
-    asm volatile("outb %b0, %w1" : : "a"(value), "Nd"(port));
-}
-
-void port_out16(uint16_t port, uint16_t value) {
-    asm volatile("outw %w0, %w1" : : "a"(value), "Nd"(port));
-}
-
-uint8_t port_in8(uint16_t port) {
-    uint8_t v;
-    asm volatile("inb %w1, %b0" : "=a"(v) : "Nd"(port));
-    return v;
-}
-
 void cpu_disable_interrupts(void) {
     asm volatile("cli" ::: "memory");
 }

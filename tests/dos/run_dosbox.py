@@ -251,7 +251,7 @@ def run_case(name, meta, args, dosbox, work):
     env.update(meta["env"])
     host_cmd = [str(args.host), "--keys", str(key_file), "--screens", str(host_screens_file),
                 "--card", meta["card"], "--drive", "C=%s" % host_drive, "--"] + meta["args"].split()
-    proc = subprocess.run(host_cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+    proc = subprocess.run(host_cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=120)
     host_status = proc.returncode
     host_screens = read_host_screens(host_screens_file)
@@ -265,17 +265,24 @@ def run_case(name, meta, args, dosbox, work):
     batch += ["set %s=%s" % (k, v) for k, v in meta["env"].items()]
     if "COMSPEC" not in meta["env"]:
         batch.append("set COMSPEC=")
-    batch += ["KEYFEED KEYS.BIN", "%s %s" % (program, meta["args"]), "KEYFEED /D SCREENS.BIN"]
+    # Standard output redirected on both sides: the headless host sends it to
+    # its own standard output rather than onto the screen.
+    batch += ["KEYFEED KEYS.BIN", "%s %s > STDOUT.TXT" % (program, meta["args"]),
+              "KEYFEED /D SCREENS.BIN"]
     (dos_drive / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
     log = run_dosbox(dosbox, dos_drive, ["call RUN.BAT"])
     snap_file = dos_drive / "SCREENS.BIN"
     if not snap_file.exists():
         return ["DOSBox run left no snapshots; its output:\n" + log]
     dos_screens, info = read_dos_screens(snap_file)
-    for f in ("KEYS.BIN", "RUN.BAT", "SCREENS.BIN", "KEYFEED.COM", program):
+    dos_stdout = (dos_drive / "STDOUT.TXT").read_bytes()
+    for f in ("KEYS.BIN", "RUN.BAT", "SCREENS.BIN", "KEYFEED.COM", "STDOUT.TXT", program):
         (dos_drive / f).unlink()
 
     problems = []
+    host_stdout = proc.stdout.replace(b"\r\n", b"\n")
+    if host_stdout != dos_stdout.replace(b"\r\n", b"\n"):
+        problems.append("standard output: host %r, DOS %r" % (proc.stdout, dos_stdout))
     host_exhausted = host_status == 3
     if host_exhausted != info["exhausted"]:
         problems.append("key script used up: host %s, DOS %s" % (host_exhausted, info["exhausted"]))
