@@ -220,6 +220,58 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"LargestLoadable", std::string(65534, 'y'), std::string(65534, 'y'),
                   std::string(65534, 'y')}));
 
+// The load's block is sized for the file, so it has spare bytes after the
+// terminator once CR LF pairs and a Ctrl-Z tail are dropped; the program's
+// edits carry them along and the text comes out right.
+struct LoadedEdit {
+    const char *name;
+    std::string file;
+    std::string saved;
+};
+
+void PrintTo(const LoadedEdit &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class EditLoaded : public TextFile, public ::testing::WithParamInterface<LoadedEdit> {};
+
+TEST_P(EditLoaded, SavesEditedText) {
+    put("AUTOEXEC.BAT", GetParam().file);
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    const char *value = "C:\\KORIMUND A2AD6 I10";
+    int16_t r = -1;
+    for (const char *pattern : {"^set korimundx=", "^@set korimundx=", "^@ set korimundx="}) {
+        if ((r = replace_in_lines(&text_, pattern, nullptr, value, 0)) != -1) {
+            break;
+        }
+    }
+    if (r == -1) {
+        r = insert_line_after(&text_, "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\n", "SET ", 1);
+    }
+    ASSERT_EQ(r, 0);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), GetParam().saved);
+    EXPECT_EQ(get("AUTOEXEC.B~K"), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditLoaded,
+    ::testing::Values(
+        LoadedEdit{"ReplaceLonger", "ECHO OFF\r\nSET KORIMUNDX=C:\\K A300 I5\r\nPATH C:\\DOS\r\n",
+                   "ECHO OFF\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\nPATH C:\\DOS\r\n"},
+        LoadedEdit{"ReplaceShorter",
+                   "SET KORIMUNDX=C:\\A\\VERY\\LONG\\PATH A0300 I5\r\n\x1A"
+                   "JUNK JUNK",
+                   "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n"},
+        LoadedEdit{"InsertAfterSet", "ECHO OFF\r\nSET TMP=C:\\TMP\r\nPATH C:\\DOS\r\n",
+                   "ECHO OFF\r\nSET TMP=C:\\TMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n"
+                   "PATH C:\\DOS\r\n"},
+        LoadedEdit{"InsertAfterLastLine", "PATH C:\\DOS\r\nSET TMP=C:\\TMP\x1A\r\n",
+                   "PATH C:\\DOS\r\nSET TMP=C:\\TMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n"},
+        LoadedEdit{"InsertIntoEmpty", "", "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n"},
+        LoadedEdit{"InsertFirst", "ECHO OFF\r\n",
+                   "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\nECHO OFF\r\n"}));
+
 // ---- load failures --------------------------------------------------------
 
 TEST_F(TextFile, LoadMissingFile) {
