@@ -47,7 +47,8 @@ SECTIONS
 
 ASSERT(__ctors_end == __ctors_start, "global objects with constructors are not allowed")
 ASSERT(__heap_start <= __heap_end, "the program does not fit its 64 KiB segment")
-/* A block of the text, its size word, the terminator and the reserve kept
- * for the edit's growth (DOS_HEAP_GROWTH_RESERVE in runtime.h). */
-ASSERT(__heap_end - __heap_start >= KX_MIN_TEXT_SIZE + 2 + 2 + 160,
-       "the heap cannot hold a start-up file of the required size")
+/* The edit holds the loaded text (with its terminator) and the new one, up
+ * to a SET line (104 bytes) longer, at once; each block has a size word, and
+ * the heap keeps 160 bytes free (DOS_HEAP_GROWTH_RESERVE in runtime.h). */
+ASSERT(__heap_end - __heap_start >= 2 * (KX_MIN_TEXT_SIZE + 2) + 104 + 4 + 160,
+       "the heap cannot hold and edit a start-up file of the required size")

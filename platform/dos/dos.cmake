@@ -65,7 +65,7 @@ function(kx_dos_link target file objects)
             -Wl,-Map=${elf}.map ${objects} -o ${elf}
     COMMAND ${CMAKE_OBJCOPY} -O binary ${elf} ${com}
     COMMAND ${CMAKE_COMMAND} -DELF=${elf} -DCOM=${com} -DNM=${CMAKE_NM}
-            -P ${KX_DOS_DIR}/report.cmake
+            -DMIN_TEXT=${KX_DOS_MIN_TEXT_SIZE} -P ${KX_DOS_DIR}/report.cmake
     DEPENDS ${objects} ${KX_DOS_DIR}/com.ld ${KX_DOS_DIR}/report.cmake
     COMMENT "DOS: linking ${file}"
     VERBATIM)
