@@ -569,12 +569,14 @@ void dosfs_start(const Config &config) {
         if (f.used && !f.device && f.fd >= 0)
             ::close(f.fd);
     s = State{};
+    // Folders are fixed against the directory the machine starts in, so that
+    // a later change of directory does not move a drive.
+    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+    const std::string here = cwd ? cwd.get() : ".";
     for (const auto &[letter, folder] : config.drives)
-        s.drives[upper(letter)] = folder;
-    if (s.drives.empty()) {
-        std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
-        s.drives['C'] = cwd ? cwd.get() : ".";
-    }
+        s.drives[upper(letter)] = !folder.empty() && folder[0] == '/' ? folder : join(here, folder);
+    if (s.drives.empty())
+        s.drives['C'] = here;
     s.current = upper(config.current_drive);
     for (int h = 0; h < kStandardHandles; ++h) {
         s.files[size_t(h)].used = true;
@@ -797,7 +799,9 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
     Resolved r;
     if (uint16_t e = resolve(p, r))
         return call.fail(e, err);
-    if (p.name.empty() || !valid_new_name(p.name))
+    // A new name must be one DOS could make; an existing entry is taken as
+    // the host spells it.
+    if (p.name.empty() || (!r.found && !valid_new_name(p.name)))
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
     if (attr & (DOS_ATTR_VOLUME | DOS_ATTR_DIRECTORY))
         return call.fail(DOS_ERR_ACCESS_DENIED, err);

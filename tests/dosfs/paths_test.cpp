@@ -176,3 +176,30 @@ TEST_F(DosFs, DriveFolderMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DosFs, RelativeDriveFoldersAreFixedAtStart) {
+    put(c_ / "HERE.TXT", "here");
+    host::stop();
+    auto cwd = fs::current_path();
+    fs::current_path(base_);
+    host::Config config;
+    config.drives = {{'C', "c"}};
+    host::start(config);
+    fs::current_path(d_);
+    EXPECT_EQ(dos_text("C:\\HERE.TXT"), "here");
+    fs::current_path(cwd);
+}
+
+TEST_F(DosFs, ExistingHostNamesDosCouldNotMakeCanBeRecreated) {
+    put(c_ / "a+b.txt", "old");
+    uint16_t h = 0, err = 0;
+    ASSERT_TRUE(dos_create("C:\\A+B.TXT", 0, &h, &err)) << err;
+    ASSERT_TRUE(dos_close(h, &err));
+    EXPECT_EQ(host_text(c_ / "a+b.txt"), "");
+    EXPECT_FALSE(dos_create("C:\\C+D.TXT", 0, &h, &err));
+    EXPECT_EQ(err, DOS_ERR_PATH_NOT_FOUND);
+}
+
+}  // namespace
