@@ -672,6 +672,8 @@ std::string to_string(const DosCallRecord &r) {
 }
 
 void dos_fail_call(DosCall kind, long nth, uint16_t error) {
+    if (nth < 1)
+        return;
     Fault f;
     f.type = Fault::error;
     f.kind = kind;
@@ -681,6 +683,8 @@ void dos_fail_call(DosCall kind, long nth, uint16_t error) {
 }
 
 void dos_critical_call(DosCall kind, long nth, const CriticalError &error) {
+    if (nth < 1)
+        return;
     Fault f;
     f.type = Fault::critical;
     f.kind = kind;
@@ -690,6 +694,8 @@ void dos_critical_call(DosCall kind, long nth, const CriticalError &error) {
 }
 
 void dos_disk_full(long nth, uint32_t room) {
+    if (nth < 1)
+        return;
     Fault f;
     f.type = Fault::disk_full;
     f.kind = DosCall::write;

@@ -87,7 +87,7 @@ const char *dos_call_name(DosCall kind);  // "create", "open", ..., "delete", ..
 // Every call since the machine started (or since the log was cleared), in
 // order, with what it was given and what it answered.
 struct DosCallRecord {
-    DosCall kind;
+    DosCall kind = DosCall::any;
     // The path, pattern or rename's old name; empty for handle calls.
     std::string path;
     // Rename's new name; for find_first the name found.
@@ -111,7 +111,8 @@ std::string to_string(const DosCallRecord &record);
 
 // ---- fault injection ----
 // `nth` counts calls of `kind` from now on, 1 being the next (DosCall::any
-// counts every call).  Several faults may wait at once; each fires once.
+// counts every call); below 1 sets nothing.  Several faults may wait at
+// once; each fires once.  host::start() forgets them all.
 // A fault takes effect before the call touches anything.
 
 // The nth call fails with `error` and does nothing.

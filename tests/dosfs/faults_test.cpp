@@ -107,6 +107,7 @@ TEST_F(Faults, AFailedCallDoesNothing) {
 
 TEST_F(Faults, SeveralFaultsEachFireOnce) {
     put(c_ / "F.TXT", "abc");
+    host::dos_fail_call(DosCall::get_attributes, 0, DOS_ERR_GENERAL_FAILURE);  // none
     host::dos_fail_call(DosCall::get_attributes, 1, DOS_ERR_ACCESS_DENIED);
     host::dos_fail_call(DosCall::get_attributes, 3, DOS_ERR_NOT_READY);
     host::dos_fail_call(DosCall::find_first, 1, DOS_ERR_NO_MORE_FILES);
