@@ -312,14 +312,17 @@ far_ptr_t vector_at(uint8_t number) {
 }
 
 void catch_up_time(Machine &m) {
-    static bool busy = false;  // a routine run by a tick must not raise the next one
-    if (busy)
+    // A routine run by one tick must not raise the next one inside it.
+    if (m.catching_up)
         return;
-    busy = true;
+    struct Guard {
+        bool &flag;
+        explicit Guard(bool &f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(m.catching_up);
     const uint64_t target = clocks_now(m) / kClocksPerTick;
     while (m.ticks_done < target)
         process_tick(m);
-    busy = false;
 }
 
 void process_tick(Machine &m) {

@@ -42,8 +42,11 @@ struct Config {
     // Sinks for snapshots and the port trace (null: none).
     std::ostream *screens = nullptr;
     std::ostream *trace = nullptr;
-    // Called when a headless run asks for a key after the script is used up;
-    // the default writes the exit snapshot, stops the machine and exits with 3.
+    // Called when a headless run asks for a key after the script is used up
+    // (or an interactive terminal gives no more keys); the default writes the
+    // exit snapshot, stops the machine and exits with 3.  It may throw, or
+    // push_key() and return: the wait then takes that key; returning without
+    // one ends the run as the default does.
     std::function<void()> on_keys_exhausted;
     // A headless run on the host clock instead of simulated time (for
     // benchmarks of the waits); interactive runs always use the host clock.
@@ -57,8 +60,15 @@ struct Config {
     bool stdout_on_screen = false;
 };
 
+// A fresh PC: memory cleared, vectors at the BIOS and DOS routines, mode 3
+// (mode 7 on mono), the controllers at their power-on masks (master 0xB8,
+// slave 0x9C: lines 5, 10, 11, 12 masked), interrupts enabled, tick count 0
+// headless or the time of day interactive; then dosfs_start() and
+// card_sim_start(), and in an interactive run the terminal is opened if
+// main has not done so (failing that: the message on stderr, exit status 1).
 void start(const Config &config);
-// Final snapshot ("screen N exit"), terminal restored, files closed.
+// Final snapshot ("screen N exit"), terminal restored, sinks flushed.
+// The machine stays readable after it, until the next start().
 void stop();
 bool running();
 const Config &config();
@@ -68,10 +78,18 @@ uint8_t *memory();  // 1 MiB of real-mode address space
 inline uint32_t linear(uint16_t seg, uint16_t off) {
     return (uint32_t(seg) << 4) + off;
 }
+// The tick count is moved by the BIOS routine of the timer interrupt (IRQ 0,
+// vector 8), so it stands while interrupts are off or line 0 is masked
+// (ticks lost then are one latched request).  Each tick also calls every
+// PortDevice::tick().  A program polling the tick word: a read that finds
+// the count as the previous read did returns at once (a new wait taking its
+// start value); the next such read lets time pass to the next tick:
+// headless, simulated time jumps there; on the host clock, the host sleeps
+// until it (and an interactive run shows the screen first).
 uint32_t tick_count();  // as in 0040:006C
 void set_tick_count(uint32_t ticks);
-void advance_ticks(uint32_t n);  // simulated time; the PIC delivers what is pending
-uint64_t simulated_ms();
+void advance_ticks(uint32_t n);  // time passes by n ticks; the PIC delivers what is pending
+uint64_t simulated_ms();         // machine time since start()
 
 // ---- bus ----
 struct PortDevice {
@@ -99,7 +117,14 @@ std::vector<std::string> &trace_lines();
 unsigned tone_count();
 
 // ---- interrupts ----
-void raise_irq(int line);  // edge: request latched at the PIC
+// Interrupts are taken only at a port access, a read of the tick word and
+// cpu_enable_interrupts(), while enabled, in priority order (master 0, 1,
+// then the slave's 8-15 on the cascade line 2, then 3-7), with in-service
+// lines waiting for their end of interrupt.  The routine runs with
+// interrupts off; the flag is put back after it.  A vector that points at
+// no routine is a fatal error.  The BIOS routines of lines without a driver
+// just send the end of interrupt.
+void raise_irq(int line);  // edge: request latched at the PIC; line 2 arrives as 9
 bool interrupts_enabled();
 uint8_t pic_mask(int controller);  // 0 master, 1 slave
 uint8_t pic_in_service(int controller);

@@ -107,10 +107,11 @@ struct Machine {
     uint32_t crt_status_reads = 0;
 
     // ---- time ----
-    uint64_t sim_clocks = 0;      // headless simulated time
-    int64_t origin_ns = 0;        // real time: the host clock at start
-    uint64_t clock_offset = 0;    // real time: clocks added by advance_ticks
-    uint64_t ticks_done = 0;      // timer ticks raised so far
+    uint64_t sim_clocks = 0;    // headless simulated time
+    int64_t origin_ns = 0;      // real time: the host clock at start
+    uint64_t clock_offset = 0;  // real time: clocks added by advance_ticks
+    uint64_t ticks_done = 0;    // timer ticks raised so far
+    bool catching_up = false;
     bool tick_read_seen = false;  // the tick word has been read before
     uint16_t last_tick_read = 0;
     int unchanged_tick_reads = 0;  // reads in a row that found the count as it was
