@@ -204,7 +204,10 @@ def run_dosbox(dosbox, drive, commands, timeout=120):
 # ---- cases --------------------------------------------------------------------
 
 def read_case(path):
-    """A case file: '#!' header lines (args, env, program, card, file), then the key script."""
+    """A case file: '#!' header lines, then the key script.  Headers: args, env NAME=VALUE,
+    program (the .COM, default KXSETENV.COM), host_program (a host test program in the DOS
+    build folder instead of --host), card (the host's --card), file NAME CONTENT (escapes
+    allowed), expect_files unchanged|edited, expect_line, expect_stdout."""
     meta = {"args": "", "env": {}, "program": "KXSETENV.COM", "card": "none", "files": {}}
     script = []
     for line in path.read_text().splitlines():
@@ -249,7 +252,8 @@ def run_case(name, meta, args, dosbox, work):
     host_screens_file = case_dir / "host_screens.txt"
     env = {k: v for k, v in os.environ.items() if k not in ("KORIMUNDX", "COMSPEC")}
     env.update(meta["env"])
-    host_cmd = [str(args.host), "--keys", str(key_file), "--screens", str(host_screens_file),
+    host_program = args.dos_dir / meta["host_program"] if "host_program" in meta else args.host
+    host_cmd = [str(host_program), "--keys", str(key_file), "--screens", str(host_screens_file),
                 "--card", meta["card"], "--drive", "C=%s" % host_drive, "--"] + meta["args"].split()
     proc = subprocess.run(host_cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=120)
@@ -283,6 +287,8 @@ def run_case(name, meta, args, dosbox, work):
     host_stdout = proc.stdout.replace(b"\r\n", b"\n")
     if host_stdout != dos_stdout.replace(b"\r\n", b"\n"):
         problems.append("standard output: host %r, DOS %r" % (proc.stdout, dos_stdout))
+    if "expect_stdout" in meta and dos_stdout.replace(b"\r\n", b"\n") != (meta["expect_stdout"] + "\n").encode():
+        problems.append("standard output %r, expected %r" % (dos_stdout, meta["expect_stdout"]))
     host_exhausted = host_status == 3
     if host_exhausted != info["exhausted"]:
         problems.append("key script used up: host %s, DOS %s" % (host_exhausted, info["exhausted"]))
