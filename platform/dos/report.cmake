@@ -26,6 +26,7 @@ get_filename_component(name ${COM} NAME)
 math(EXPR com_kib "(${com_size} + 1023) / 1024")
 message(STATUS "${name}: ${com_size} bytes (${com_kib} KiB); heap ${heap} bytes; "
                "largest start-up file: ${largest} bytes")
+file(WRITE ${COM}.limits "size=${com_size}\nheap=${heap}\nlargest_startup_file=${largest}\n")
 if(DEFINED MIN_TEXT AND largest LESS MIN_TEXT)
   message(FATAL_ERROR "${name}: a start-up file of ${MIN_TEXT} bytes would not fit")
 endif()

@@ -232,8 +232,31 @@ def snapshot_tree(folder):
             for p in sorted(folder.rglob("*")) if p.is_file()}
 
 
+def program_limits(com):
+    """The numbers the build wrote beside a .COM (size, heap, largest_startup_file)."""
+    text = Path(str(com) + ".limits").read_text()
+    return {k: int(v) for k, _, v in (l.partition("=") for l in text.split()) if v}
+
+
+def padded_text_file(content, size):
+    """`content` (CR LF lines) made exactly `size` bytes long by REM lines at its end."""
+    out = bytearray(content)
+    while len(out) + 80 < size:
+        out += b"REM " + b"-" * 74 + b"\r\n"
+    rest = size - len(out)
+    if rest < 6:
+        raise ValueError("cannot pad to %d bytes" % size)
+    out += b"REM" + b"-" * (rest - 5) + b"\r\n"
+    return bytes(out)
+
+
 def run_case(name, meta, args, dosbox, work):
     keys = parse_key_script(meta["script"])
+    if "pad_to_largest" in meta:
+        # The file named is made exactly as long as the program says it takes.
+        largest = program_limits(args.dos_dir / meta["program"])["largest_startup_file"]
+        fname = meta["pad_to_largest"]
+        meta["files"][fname] = padded_text_file(meta["files"][fname], largest)
     case_dir = work / name
     shutil.rmtree(case_dir, ignore_errors=True)
     host_drive = case_dir / "host_c"
