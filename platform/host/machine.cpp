@@ -389,7 +389,7 @@ void start(const Config &config) {
     if (interactive(m) && !term::is_open()) {
         std::string error;
         if (!term::open(error)) {
-            std::fprintf(stderr, "kxsetenv: %s\n", error.c_str());
+            std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);
         }
     }

@@ -155,7 +155,7 @@ void dosfs_start(const Config &config);     // dosfs.cpp: drives, handles, fault
 void card_sim_start(const CardSpec &spec);  // card_sim.cpp: attaches the simulated card (or none)
 
 // ---- heap fault injection ----
-void heap_fail_at(long nth);  // the nth allocation from now fails (1 = next); 0 = never
+void heap_fail_at(long nth);  // the nth allocation from now fails, once (1 = next); 0 = never
 long heap_allocations();      // allocations (malloc and realloc) since start()
 long heap_live_blocks();      // blocks allocated and not yet freed, since the process began
 
