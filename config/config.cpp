@@ -215,9 +215,12 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
     }
     /* Opening rather than creating keeps whatever follows the record in a
      * longer file. */
-    if (!dos_open(config_path, DOS_OPEN_WRITE, &handle, &err) &&
-        !dos_create(config_path, 0, &handle, &err)) {
-        return 0;
+    if (!dos_open(config_path, DOS_OPEN_WRITE, &handle, &err)) {
+        /* Only a missing file is created: a create over a file that exists
+         * but could not be opened would cut it, settings and tail alike. */
+        if (err != DOS_ERR_FILE_NOT_FOUND || !dos_create(config_path, 0, &handle, &err)) {
+            return 0;
+        }
     }
     int16_t result = write_exactly(handle, current_header, CARD_CONFIG_HEADER_SIZE) &&
                              write_exactly(handle, record, CARD_CONFIG_SIZE)

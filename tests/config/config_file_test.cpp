@@ -456,6 +456,17 @@ TEST_F(ConfigFile, FailedCreateIsNotWritten) {
     EXPECT_FALSE(fs::exists(cfg()));
 }
 
+TEST_F(ConfigFile, ExistingFileThatCannotBeOpenedIsNeverCut) {
+    // The open for writing fails for a reason other than a missing file (a
+    // critical error answered Fail): the file is not created over.
+    Bytes before = file_of(kCurrent, pattern(1292));
+    before.insert(before.end(), {'T', 'A', 'I', 'L'});
+    put(cfg(), before);
+    host::dos_fail_call(host::DosCall::open, 1, DOS_ERR_FAIL_ON_INT24);
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 0);
+    EXPECT_EQ(get(cfg()), before);
+}
+
 struct WriteFault {
     const char *name;
     uint32_t room;  // bytes the disk takes; 0: the second write fails outright
