@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -69,11 +70,11 @@ class Tmux : public ::testing::Test {
     }
 
     // Starts kxsetenv on the temporary drive; the shell then says how it ended.
-    void start(int width = 100, int height = 30) {
+    void start(int width = 100, int height = 30, const std::string &redirect = "") {
         std::string drive = (dir_ / "drive").string();
         std::string pidfile = (dir_ / "pid").string();
         std::string inner = "echo $$ > " + quote(pidfile) + "; exec " + quote(binary) +
-                            " --drive C=" + quote(drive);
+                            " --drive C=" + quote(drive) + redirect;
         std::string script = "cd " + quote(drive) +
                              " && env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' sh -c " +
                              quote(inner) + "; echo KX-EXIT=$?; sleep 600";
@@ -139,6 +140,20 @@ TEST_F(Tmux, EscAtTheFirstPromptEndsWithTheTerminalRestored) {
     EXPECT_FALSE(fs::exists(dir_ / "drive" / "AUTOEXEC.BAT"));
 }
 
+TEST_F(Tmux, RedirectedStandardOutputLeavesTheScreen) {
+    start(100, 30, " > " + quote((dir_ / "stdout").string()));
+    ASSERT_TRUE(wait_for("Introduction")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+    keys("Escape");
+    expect_restored("KX-EXIT=0");
+    EXPECT_EQ(screen().find("Please reboot"), std::string::npos);
+    std::ifstream in(dir_ / "stdout");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Please reboot your system for the new settings in the"), std::string::npos)
+        << text;
+}
+
 TEST_F(Tmux, SignalsRestoreTheTerminalAndEndTheProcess) {
     struct {
         const char *name;
@@ -156,6 +171,26 @@ TEST_F(Tmux, SignalsRestoreTheTerminalAndEndTheProcess) {
         expect_restored("KX-EXIT=" + std::to_string(sig.status));
         run(tmux("kill-server"));
     }
+}
+
+TEST_F(Tmux, SuspendGivesTheTerminalBackAndContinueRedraws) {
+    start();
+    ASSERT_TRUE(wait_for("Introduction")) << screen();
+    std::string pid;
+    std::ifstream(dir_ / "pid") >> pid;
+    ASSERT_FALSE(pid.empty());
+    run("kill -TSTP " + pid);
+    for (int i = 0; i < 100 && pane("#{alternate_on}") != "0\n"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(pane("#{alternate_on}"), "0\n");
+    EXPECT_EQ(pane("#{cursor_flag}"), "1\n");
+    run("kill -CONT " + pid);
+    ASSERT_TRUE(wait_for("Introduction")) << screen();
+    EXPECT_EQ(pane("#{alternate_on}"), "1\n");
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+    keys("Escape");
+    expect_restored("KX-EXIT=0");
 }
 
 TEST_F(Tmux, SmallTerminalShowsAMessageAndRedrawsWhenBigAgain) {
