@@ -174,6 +174,35 @@ TEST_F(InterruptTest, RequestRegistersReadThroughOcw3) {
     EXPECT_EQ(port_in8(0x20) & 0x20, 0x20);
 }
 
+TEST_F(InterruptTest, SpecificEndOfInterruptEndsThatLineOnly) {
+    g_seen.send_eoi = false;
+    install(3);
+    install(5);
+    unmask(3);
+    unmask(5);
+    host::raise_irq(5);
+    touch_bus();
+    host::raise_irq(3);
+    touch_bus();
+    EXPECT_EQ(host::pic_in_service(0), 0x28);
+    port_out8(0x20, 0x65);  // specific: line 5, though 3 is higher
+    EXPECT_EQ(host::pic_in_service(0), 0x08);
+}
+
+TEST_F(InterruptTest, ReinitialisedControllerDeliversAtItsNewVectorBase) {
+    dos_set_vector(0x55, hardware_interrupt_entry(handler_of(5)));
+    port_out8(0x20, 0x11);               // ICW1: cascade, ICW4 follows
+    port_out8(0x21, 0x50);               // ICW2: vectors 50h-57h
+    port_out8(0x21, 0x04);               // ICW3
+    port_out8(0x21, 0x01);               // ICW4
+    EXPECT_EQ(host::pic_mask(0), 0x00);  // initialisation clears the mask
+    port_out8(0x21, 0xDF);
+    EXPECT_EQ(host::pic_mask(0), 0xDF);
+    host::raise_irq(5);
+    touch_bus();
+    EXPECT_EQ(g_seen.lines, std::vector<int>{5});
+}
+
 TEST_F(InterruptTest, VectorReplacedAndRestoredGoesBackToTheBiosRoutine) {
     const far_ptr_t bios = dos_get_vector(0x0D);
     install(5);
