@@ -92,13 +92,20 @@ int16_t load_text_file(const char *path, char **text_ref);
 
 /* Writes the text back to `path` in text mode (LF becomes CR LF).  Unless
  * bit 0 of `flag` is set, the previous file becomes the backup: the same
- * path with its extension (from the last ".") replaced by ".B~K".
- * 0 written; 1 a write failed, or the file could not be opened for writing,
- * or its previous contents could not be put in the backup (then nothing on
- * disk has been emptied); -2 a backup is wanted but no memory was left for
- * its name (nothing on disk changed).
- * The text is freed and *text_ref set to null once writing began (results 0
- * and 1 after a write); when the save stops before that, the text stays the
+ * path with the extension of its file name (from the last "." after the
+ * last backslash) replaced by, or without one followed by, ".B~K".
+ * The file is made writable either way, and the new file has the normal
+ * attribute.  Results:
+ *   0  written (and the previous file is the backup, when one was wanted
+ *      and there was a previous file);
+ *   1  the previous file could not be put in the backup (its contents are
+ *      untouched), or the file could not be created anew (the previous
+ *      contents are in the backup), or a write or the close failed (the
+ *      backup holds the previous contents);
+ *   -2 a backup is wanted but no memory was left for its name (the
+ *      file's contents and the old backup are untouched).
+ * The text is freed and *text_ref set to null once the file was created
+ * anew, whatever the writing gave; before that the text stays the
  * caller's. */
 int16_t save_text_file(const char *path, char **text_ref, uint16_t flag);
 

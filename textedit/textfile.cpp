@@ -198,8 +198,10 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
      * its attributes cannot be read for any reason but a missing file, it
      * may still be there, and its contents must not be lost. */
     bool may_exist = true;
+    bool seen = false;
     uint16_t attr = 0;
     if (dos_get_attributes(path, &attr, &err)) {
+        seen = true;
         dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err);
     } else if (err == DOS_ERR_FILE_NOT_FOUND || err == DOS_ERR_PATH_NOT_FOUND) {
         may_exist = false;
@@ -217,8 +219,9 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
         bool renamed = dos_rename(path, backup, &err);
         free(backup);
         /* The file must not be emptied unless its previous contents are in
-         * the backup; a file that turns out to be missing has none. */
-        if (!renamed && err != DOS_ERR_FILE_NOT_FOUND) {
+         * the backup; a file that was not seen and turns out to be missing
+         * has none. */
+        if (!renamed && (seen || err != DOS_ERR_FILE_NOT_FOUND)) {
             return 1;
         }
     }

@@ -663,6 +663,64 @@ TEST_F(TextFile, SaveStopsWhenRenameFails) {
     EXPECT_EQ(calls_of(host::DosCall::write), 0);
 }
 
+// Single faults whose error code steers the save.
+struct SteeringFault {
+    const char *name;
+    bool file_there;
+    host::DosCall kind;
+    uint16_t error;
+    int16_t result;
+    const char *file;    // afterwards; null: missing
+    const char *backup;  // afterwards; null: missing
+};
+
+void PrintTo(const SteeringFault &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class SaveSteering : public TextFile, public ::testing::WithParamInterface<SteeringFault> {};
+
+TEST_P(SaveSteering, Outcome) {
+    const SteeringFault &c = GetParam();
+    if (c.file_there) {
+        put("AUTOEXEC.BAT", "PREVIOUS\r\n");
+    }
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    host::dos_fail_call(c.kind, 1, c.error);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), c.result);
+    EXPECT_EQ(exists("AUTOEXEC.BAT"), c.file != nullptr);
+    if (c.file != nullptr) {
+        EXPECT_EQ(get("AUTOEXEC.BAT"), c.file);
+    }
+    EXPECT_EQ(exists("AUTOEXEC.B~K"), c.backup != nullptr);
+    if (c.backup != nullptr) {
+        EXPECT_EQ(get("AUTOEXEC.B~K"), c.backup);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveSteering,
+    ::testing::Values(
+        // Attributes unreadable: the file may be there, so it is backed up...
+        SteeringFault{"UnreadableAttributesFileThere", true, host::DosCall::get_attributes,
+                      DOS_ERR_ACCESS_DENIED, 0, "NEXT\r\n", "PREVIOUS\r\n"},
+        // ...and when the rename then finds no file, there was none to keep.
+        SteeringFault{"UnreadableAttributesNoFile", false, host::DosCall::get_attributes,
+                      DOS_ERR_ACCESS_DENIED, 0, "NEXT\r\n", nullptr},
+        // A file that was seen and cannot be renamed is left as it is,
+        // whatever the rename says.
+        SteeringFault{"SeenFileRenameNotFound", true, host::DosCall::rename, DOS_ERR_FILE_NOT_FOUND,
+                      1, "PREVIOUS\r\n", nullptr},
+        SteeringFault{"SeenFileRenameDenied", true, host::DosCall::rename, DOS_ERR_ACCESS_DENIED, 1,
+                      "PREVIOUS\r\n", nullptr},
+        // Attributes that cannot be set do not stop the backup.
+        SteeringFault{"AttributesNotSet", true, host::DosCall::set_attributes,
+                      DOS_ERR_ACCESS_DENIED, 0, "NEXT\r\n", "PREVIOUS\r\n"},
+        SteeringFault{"CreateFails", true, host::DosCall::create, DOS_ERR_ACCESS_DENIED, 1, nullptr,
+                      "PREVIOUS\r\n"},
+        SteeringFault{"CreateFailsNoFile", false, host::DosCall::create, DOS_ERR_ACCESS_DENIED, 1,
+                      nullptr, nullptr}));
+
 TEST_F(TextFile, SaveFailedCreateKeepsTextAndBackup) {
     put("AUTOEXEC.BAT", "PREVIOUS\r\n");
     ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
