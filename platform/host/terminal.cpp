@@ -337,12 +337,17 @@ void write_all(int fd, const char *data, size_t size) {
 }
 
 // Async-signal-safe.
-void restore_terminal() {
-    int saved_errno = errno;
+void write_restore_sequence() {
     if (g_shapes)
         write_all(g_out, restore_sequence, sizeof restore_sequence - 1);
     else
         write_all(g_out, restore_sequence_plain, sizeof restore_sequence_plain - 1);
+}
+
+// Async-signal-safe.
+void restore_terminal() {
+    int saved_errno = errno;
+    write_restore_sequence();
     ::tcsetattr(g_in, TCSANOW, &g_saved);
     errno = saved_errno;
 }
@@ -572,9 +577,9 @@ void close() {
     std::string last = g_session ? g_session->renderer.frame_text() : std::string();
     g_open = 0;
     remove_handlers();
-    restore_terminal();
+    write_restore_sequence();
     // The main screen gets the last screen's text, so that what the program
-    // said at its end stays readable.
+    // said at its end stays readable.  Still raw: the text has its own CR LF.
     write_all(g_out, last.data(), last.size());
     ::tcsetattr(g_in, TCSADRAIN, &g_saved);
     g_session.reset();

@@ -1,0 +1,257 @@
+// The terminal layer on a pseudo-terminal: raw mode, keys, and the terminal
+// given back on every way out of the process.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/host/terminal.h"
+
+namespace {
+
+constexpr char restore[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+
+struct Outcome {
+    std::string output;  // what the process wrote to the terminal
+    int status = 0;      // from waitpid
+    struct termios after {};
+};
+
+// Runs `body` in a child whose controlling terminal is a new pty of the
+// given size; `input` is typed once the child has the terminal.
+Outcome in_pty(const std::function<int()> &body, const std::string &input = "", int cols = 100,
+               int rows = 30) {
+    Outcome o;
+    int master = -1, slave = -1;
+    struct winsize ws = {static_cast<unsigned short>(rows), static_cast<unsigned short>(cols), 0,
+                         0};
+    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0) {
+        ADD_FAILURE() << "openpty";
+        return o;
+    }
+    int ready[2];
+    if (pipe(ready) != 0)
+        return o;
+    pid_t pid = fork();
+    if (pid == 0) {
+        ::close(master);
+        ::close(ready[0]);
+        setsid();
+        ioctl(slave, TIOCSCTTY, 0);
+        dup2(slave, 0), dup2(slave, 1), dup2(slave, 2);
+        std::string error;
+        if (!term::open(error)) {
+            ssize_t n = write(1, error.data(), error.size());
+            (void)n;
+            _exit(99);
+        }
+        ssize_t n = write(ready[1], "r", 1);
+        (void)n;
+        _exit(body());
+    }
+    ::close(ready[1]);
+    std::string typed = input;
+    bool child_ready = false;
+    for (;;) {
+        struct pollfd fds[2] = {{master, POLLIN, 0}, {ready[0], POLLIN, 0}};
+        poll(fds, 2, 50);
+        if (fds[1].revents & (POLLIN | POLLHUP)) {
+            char c;
+            if (read(ready[0], &c, 1) == 1)
+                child_ready = true;
+            else
+                fds[1].fd = -1;
+        }
+        if (fds[0].revents & POLLIN) {
+            char buf[4096];
+            ssize_t n = read(master, buf, sizeof buf);
+            if (n > 0)
+                o.output.append(buf, static_cast<size_t>(n));
+        }
+        if (child_ready && !typed.empty()) {
+            ssize_t n = write(master, typed.data(), typed.size());
+            if (n > 0)
+                typed.erase(0, static_cast<size_t>(n));
+        }
+        int st;
+        if (waitpid(pid, &st, WNOHANG) == pid) {
+            o.status = st;
+            break;
+        }
+    }
+    // What is left in the pty.
+    for (;;) {
+        struct pollfd p = {master, POLLIN, 0};
+        if (poll(&p, 1, 20) <= 0)
+            break;
+        char buf[4096];
+        ssize_t n = read(master, buf, sizeof buf);
+        if (n <= 0)
+            break;
+        o.output.append(buf, static_cast<size_t>(n));
+    }
+    tcgetattr(slave, &o.after);
+    ::close(master);
+    ::close(slave);
+    ::close(ready[0]);
+    return o;
+}
+
+void expect_given_back(const Outcome &o) {
+    EXPECT_NE(o.output.find("\x1b[?1049h"), std::string::npos) << "never took the terminal";
+    EXPECT_NE(o.output.find(restore), std::string::npos) << "terminal not restored";
+    EXPECT_TRUE(o.after.c_lflag & ICANON);
+    EXPECT_TRUE(o.after.c_lflag & ECHO);
+    EXPECT_TRUE(o.after.c_lflag & ISIG);
+}
+
+std::vector<uint8_t> frame_with(const char *text) {
+    std::vector<uint8_t> f(term::screen_bytes);
+    for (size_t i = 0; i < f.size(); i += 2)
+        f[i] = ' ', f[i + 1] = 0x07;
+    for (size_t i = 0; text[i]; ++i)
+        f[i * 2] = static_cast<uint8_t>(text[i]);
+    return f;
+}
+
+TEST(Pty, RawWhileOpen) {
+    Outcome o = in_pty([] {
+        struct termios t;
+        tcgetattr(0, &t);
+        bool raw = !(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN)) &&
+                   !(t.c_iflag & (ICRNL | IXON)) && !(t.c_oflag & OPOST);
+        term::close();
+        return raw ? 0 : 1;
+    });
+    ASSERT_TRUE(WIFEXITED(o.status));
+    EXPECT_EQ(WEXITSTATUS(o.status), 0);
+    expect_given_back(o);
+}
+
+TEST(Pty, CloseLeavesTheLastScreenOnTheMainScreen) {
+    Outcome o = in_pty([] {
+        auto f = frame_with("Please reboot your system");
+        term::present(f.data(), 0x0100, true, 0x0607);
+        term::close();
+        term::close();  // a second close does nothing
+        return term::is_open() ? 1 : 0;
+    });
+    ASSERT_TRUE(WIFEXITED(o.status));
+    EXPECT_EQ(WEXITSTATUS(o.status), 0);
+    expect_given_back(o);
+    size_t restored = o.output.find(restore);
+    ASSERT_NE(restored, std::string::npos);
+    EXPECT_EQ(o.output.substr(restored + sizeof restore - 1), "Please reboot your system\r\n");
+    EXPECT_EQ(o.output.find(restore, restored + 1), std::string::npos);
+}
+
+TEST(Pty, KeysFromTheTerminal) {
+    // Up, Ctrl-C (a key, not a signal), a split-free Ctrl-End, then a lone Esc.
+    Outcome o = in_pty(
+        [] {
+            std::vector<uint16_t> want = {0x4800, 0x2E03, 0x7500, 0x011B};
+            for (uint16_t w : want) {
+                uint16_t code = 0;
+                if (!term::poll_key(code, 5000) || code != w)
+                    return 1;
+            }
+            uint16_t code;
+            if (term::poll_key(code, 50))
+                return 2;  // nothing more: times out
+            term::close();
+            return 0;
+        },
+        "\x1b[A\x03\x1b[1;5F\x1b");
+    ASSERT_TRUE(WIFEXITED(o.status)) << o.status;
+    EXPECT_EQ(WEXITSTATUS(o.status), 0);
+}
+
+TEST(Pty, RestoredOnEveryWayOut) {
+    struct Way {
+        const char *name;
+        std::function<int()> body;
+        int signal;  // 0: an exit with `code`
+        int code;
+    } ways[] = {
+        {"exit",
+         [] {
+             std::exit(7);
+             return 0;
+         },
+         0, 7},
+        {"terminate",
+         [] {
+             std::terminate();
+             return 0;
+         },
+         SIGABRT, 0},
+        {"abort",
+         [] {
+             std::abort();
+             return 0;
+         },
+         SIGABRT, 0},
+        {"SIGTERM",
+         [] {
+             raise(SIGTERM);
+             return 0;
+         },
+         SIGTERM, 0},
+        {"SIGINT",
+         [] {
+             raise(SIGINT);
+             return 0;
+         },
+         SIGINT, 0},
+        {"SIGHUP",
+         [] {
+             raise(SIGHUP);
+             return 0;
+         },
+         SIGHUP, 0},
+    };
+    for (const auto &w : ways) {
+        Outcome o = in_pty([&w] {
+            auto f = frame_with("drawn");
+            term::present(f.data(), 0, false, 0x2020);
+            return w.body();
+        });
+        if (w.signal) {
+            ASSERT_TRUE(WIFSIGNALED(o.status)) << w.name << " status " << o.status;
+            EXPECT_EQ(WTERMSIG(o.status), w.signal) << w.name;
+        } else {
+            ASSERT_TRUE(WIFEXITED(o.status)) << w.name;
+            EXPECT_EQ(WEXITSTATUS(o.status), w.code) << w.name;
+        }
+        SCOPED_TRACE(w.name);
+        expect_given_back(o);
+    }
+}
+
+TEST(Pty, TooSmallTerminalIsRefused) {
+    Outcome o = in_pty([] { return 0; }, "", 60, 20);
+    ASSERT_TRUE(WIFEXITED(o.status));
+    EXPECT_EQ(WEXITSTATUS(o.status), 99);
+    EXPECT_NE(o.output.find("kxsetenv: the terminal is 60x20; it must be at least 80x25"),
+              std::string::npos);
+    EXPECT_EQ(o.output.find("\x1b[?1049h"), std::string::npos);
+}
+
+TEST(Pty, StdoutIsTheTerminal) {
+    Outcome o = in_pty([] { return term::is_stdout_terminal() ? 0 : 1; });
+    EXPECT_EQ(WEXITSTATUS(o.status), 0);
+}
+
+}  // namespace
