@@ -463,8 +463,9 @@ void follow_size() {
         g_session->renderer.resize(columns, rows);
 }
 
-// Drains the self-pipe and acts on what woke us.
-void handle_wakeups() {
+// Drains the self-pipe and acts on what woke us; `repaint` draws the last
+// frame again at once (a caller about to present a new one need not).
+void handle_wakeups(bool repaint) {
     char buf[64];
     bool resized = false, continued = false;
     for (;;) {
@@ -484,7 +485,8 @@ void handle_wakeups() {
         g_session->renderer.invalidate();
     if (resized || continued) {
         follow_size();
-        g_session->renderer.repaint();
+        if (repaint)
+            g_session->renderer.repaint();
     }
 }
 
@@ -597,7 +599,7 @@ bool is_open() {
 void present(const uint8_t *cells, uint16_t cursor, bool cursor_visible, uint16_t cursor_shape) {
     if (!g_open || !g_session)
         return;
-    handle_wakeups();
+    handle_wakeups(false);
     g_session->renderer.present(cells, cursor, cursor_visible, cursor_shape);
 }
 
@@ -628,7 +630,7 @@ bool poll_key(uint16_t &code, int timeout_ms) {
             return false;
         }
         if (fds[1].revents & POLLIN) {
-            handle_wakeups();
+            handle_wakeups(true);
             continue;
         }
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
