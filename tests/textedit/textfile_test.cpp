@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -551,10 +552,6 @@ TEST_F(TextFile, SaveFaultSweepKeepsPreviousOrNewContents) {
                             {"read-only file", true, true, false},
                             {"read-only old backup", false, true, true},
                             {"no old backup", false, false, false}};
-    const host::DosCall kinds[] = {host::DosCall::get_attributes, host::DosCall::set_attributes,
-                                   host::DosCall::remove,         host::DosCall::rename,
-                                   host::DosCall::create,         host::DosCall::write,
-                                   host::DosCall::close};
     const Fault faults[] = {Fault::access_denied, Fault::write_protected, Fault::disk_full};
 
     auto prepare = [&](const Start &s) {
@@ -583,67 +580,67 @@ TEST_F(TextFile, SaveFaultSweepKeepsPreviousOrNewContents) {
 
     int injected = 0;
     for (const Start &s : starts) {
-        // A clean run tells how many calls of each kind the save makes.
+        // A clean run tells which DOS calls the save makes: each of them,
+        // the nth of its kind, is then made to fail in turn.
         prepare(s);
         ASSERT_EQ(save_text_file(kPath, &text_, 0), 0) << s.name;
         ASSERT_EQ(get("AUTOEXEC.BAT"), next) << s.name;
         ASSERT_EQ(get("AUTOEXEC.B~K"), previous) << s.name;
-        std::vector<long> counts;
-        for (host::DosCall kind : kinds) {
-            counts.push_back(calls_of(kind));
+        std::vector<std::pair<host::DosCall, long>> sites;
+        std::map<host::DosCall, long> seen;
+        for (const auto &record : host::dos_call_log()) {
+            sites.emplace_back(record.kind, ++seen[record.kind]);
         }
-        ASSERT_GE(counts[5], 3) << "the text should take several writes";
+        ASSERT_GE(seen[host::DosCall::write], 3) << "the text should take several writes";
 
-        for (size_t k = 0; k < std::size(kinds); ++k) {
+        for (const auto &[kind, nth] : sites) {
             for (Fault fault : faults) {
-                if (fault == Fault::disk_full && kinds[k] != host::DosCall::write) {
+                if (fault == Fault::disk_full && kind != host::DosCall::write) {
                     continue;
                 }
-                for (long nth = 1; nth <= counts[k]; ++nth) {
-                    SCOPED_TRACE(std::string(s.name) + ": " + host::dos_call_name(kinds[k]) + " #" +
-                                 std::to_string(nth) + " " + fault_name(fault));
-                    prepare(s);
-                    switch (fault) {
-                        case Fault::access_denied:
-                            host::dos_fail_call(kinds[k], nth, DOS_ERR_ACCESS_DENIED);
-                            break;
-                        case Fault::write_protected: {
-                            host::CriticalError e;
-                            e.code = 0x00;
-                            host::dos_critical_call(kinds[k], nth, e);
-                            break;
-                        }
-                        case Fault::disk_full:
-                            host::dos_disk_full(nth, 100);
-                            break;
+                SCOPED_TRACE(std::string(s.name) + ": " + host::dos_call_name(kind) + " #" +
+                             std::to_string(nth) + " " + fault_name(fault));
+                prepare(s);
+                switch (fault) {
+                    case Fault::access_denied:
+                        host::dos_fail_call(kind, nth, DOS_ERR_ACCESS_DENIED);
+                        break;
+                    case Fault::write_protected: {
+                        host::CriticalError e;
+                        e.code = 0x00;
+                        host::dos_critical_call(kind, nth, e);
+                        break;
                     }
-                    char *given = text_;
-                    int16_t r = save_text_file(kPath, &text_, 0);
-                    ++injected;
-                    host::dos_clear_faults();
-                    if (fault == Fault::write_protected) {
-                        EXPECT_EQ(critical_errors, 1);
-                    }
-                    const std::string file = exists("AUTOEXEC.BAT") ? get("AUTOEXEC.BAT") : "";
-                    const std::string backup = exists("AUTOEXEC.B~K") ? get("AUTOEXEC.B~K") : "";
-                    if (r == 0) {
-                        EXPECT_EQ(file, next);
-                        EXPECT_EQ(backup, previous);
-                    } else {
-                        EXPECT_EQ(r, 1);
-                        EXPECT_TRUE(file == next || file == previous || backup == previous)
-                            << "the previous contents are lost";
-                    }
-                    // The text is either given back to the heap or still whole.
-                    if (text_ != nullptr) {
-                        EXPECT_EQ(text_, given);
-                        EXPECT_EQ(std::string(text_), next_text);
-                    }
-                    // A close that failed did nothing: that handle stays.
-                    size_t left = kinds[k] == host::DosCall::close ? 1 : 0;
-                    EXPECT_EQ(host::dos_open_files().size(), left);
-                    close_all();
+                    case Fault::disk_full:
+                        host::dos_disk_full(nth, 100);
+                        break;
                 }
+                char *given = text_;
+                int16_t r = save_text_file(kPath, &text_, 0);
+                ++injected;
+                host::dos_clear_faults();
+                if (fault == Fault::write_protected) {
+                    EXPECT_EQ(critical_errors, 1);
+                }
+                const std::string file = exists("AUTOEXEC.BAT") ? get("AUTOEXEC.BAT") : "";
+                const std::string backup = exists("AUTOEXEC.B~K") ? get("AUTOEXEC.B~K") : "";
+                if (r == 0) {
+                    EXPECT_EQ(file, next);
+                    EXPECT_EQ(backup, previous);
+                } else {
+                    EXPECT_EQ(r, 1);
+                    EXPECT_TRUE(file == next || file == previous || backup == previous)
+                        << "the previous contents are lost";
+                }
+                // The text is either given back to the heap or still whole.
+                if (text_ != nullptr) {
+                    EXPECT_EQ(text_, given);
+                    EXPECT_EQ(std::string(text_), next_text);
+                }
+                // A close that failed did nothing: that handle stays.
+                size_t left = kind == host::DosCall::close ? 1 : 0;
+                EXPECT_EQ(host::dos_open_files().size(), left);
+                close_all();
             }
         }
     }
