@@ -102,7 +102,7 @@ uint16_t fkey(int n, unsigned mods) {
 
 // What one step of decoding found at the start of the pending bytes.
 struct Step {
-    enum Kind { key, drop, more } kind;
+    enum Kind { key, drop, more, overlong } kind;
     size_t length = 0;
     uint16_t code = 0;
 };
@@ -297,22 +297,27 @@ uint16_t ss3_key(char final_byte, std::string_view params) {
 // Shift form ends in '$', which elsewhere is an intermediate byte; nothing
 // sends intermediates as input, so '$' ends the sequence here.
 Step escape_sequence(std::string_view s, size_t start, bool at_end, bool csi) {
+    // A sequence longer than this is dropped as far as it goes, and the
+    // decoder skips the rest of it as it comes, wherever the reads cut it.
     constexpr size_t longest = 32;
+    const Step overlong = {Step::overlong, longest, 0};
     size_t i = start;
-    while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3F)
+    while (i < s.size() && i < longest && s[i] >= 0x30 && s[i] <= 0x3F)
         ++i;
+    if (i >= longest)
+        return overlong;
     size_t params_end = i;
     if (csi && i < s.size() && s[i] == '$') {
         uint16_t code = csi_key('$', s.substr(start, params_end - start));
         return code ? got(i + 1, code) : dropped(i + 1);
     }
     bool intermediates = false;
-    while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2F) {
+    while (i < s.size() && i < longest && s[i] >= 0x20 && s[i] <= 0x2F) {
         ++i;
         intermediates = true;
     }
     if (i >= longest)
-        return dropped(i);
+        return overlong;
     if (i == s.size())
         return at_end ? dropped(i) : more();
     auto f = static_cast<uint8_t>(s[i]);
@@ -445,6 +450,7 @@ void KeyDecoder::flush() {
 }
 
 void KeyDecoder::clear() {
+    skipping_ = false;
     pending_.clear();
     keys_.clear();
 }
@@ -452,14 +458,30 @@ void KeyDecoder::clear() {
 void KeyDecoder::decode(bool at_end) {
     size_t pos = 0;
     while (pos < pending_.size()) {
+        if (skipping_) {
+            // The rest of an overlong sequence, up to and with its final byte.
+            auto b = static_cast<uint8_t>(pending_[pos]);
+            if (b >= 0x20 && b <= 0x3F) {
+                ++pos;
+                continue;
+            }
+            if (b >= 0x40 && b <= 0x7E)
+                ++pos;
+            skipping_ = false;
+            continue;
+        }
         Step step = decode_one(std::string_view(pending_).substr(pos), at_end);
         if (step.kind == Step::more)
             break;
         if (step.kind == Step::key)
             keys_.push_back(step.code);
+        if (step.kind == Step::overlong)
+            skipping_ = true;
         pos += step.length;
     }
     pending_.erase(0, pos);
+    if (at_end)
+        skipping_ = false;
 }
 
 int esc_timeout_ms() {

@@ -64,6 +64,7 @@ class KeyDecoder {
     void decode(bool at_end);
     std::string pending_;
     std::deque<uint16_t> keys_;
+    bool skipping_ = false;  // inside an overlong sequence
 };
 
 // The Esc timeout in milliseconds: KXSETENV_ESC_MS when it holds a number

@@ -96,6 +96,8 @@ const std::vector<Case> &cases() {
         {"device attributes", esc("[?1;2c") + "x", {0x2D78}},
         {"unknown ss3", esc("Oz") + "y", {0x1579}},
         {"intermediate", esc("[1 q") + "z", {0x2C7A}},
+        {"overlong sequence", esc("[" + std::string(40, '8') + ";5R") + "k", {0x256B}},
+        {"overlong intermediates", esc("[1" + std::string(40, ' ') + "q") + "k", {0x256B}},
         // UTF-8 input of code page 437 characters.
         {"utf8 in cp437", "é░ß", {0x0082, 0x00B0, 0x00E1}},
         {"utf8 not in cp437", "€a", {0x1E61}},
