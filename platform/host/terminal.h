@@ -16,7 +16,9 @@
 // SIGQUIT, a fatal signal, std::terminate), the terminal is put back:
 // termios, the main screen, the cursor shown, colours reset.  After a
 // normal close() the last screen's text stays visible on the main screen,
-// as a DOS screen stays when a program ends.
+// as a DOS screen stays when a program ends.  A stop (SIGTSTP) gives the
+// terminal back too; SIGCONT takes it again and redraws.  A resize redraws
+// at once, even while the program waits for a key.
 #pragma once
 
 #include <array>
