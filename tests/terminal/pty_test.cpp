@@ -10,11 +10,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/terminal.h"
@@ -30,8 +32,10 @@ struct Outcome {
 };
 
 // Runs `body` in a child whose controlling terminal is a new pty of the
-// given size; `input` is typed once the child has the terminal.
-Outcome in_pty(const std::function<int()> &body, const std::string &input = "", int cols = 100,
+// given size.  Once the child has the terminal, each piece of `input` is
+// typed after its pause in milliseconds.
+using Input = std::vector<std::pair<int, std::string>>;
+Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int cols = 100,
                int rows = 30) {
     Outcome o;
     int master = -1, slave = -1;
@@ -62,11 +66,12 @@ Outcome in_pty(const std::function<int()> &body, const std::string &input = "", 
         _exit(body());
     }
     ::close(ready[1]);
-    std::string typed = input;
+    size_t piece = 0;
+    std::chrono::steady_clock::time_point due{};
     bool child_ready = false;
     for (;;) {
         struct pollfd fds[2] = {{master, POLLIN, 0}, {ready[0], POLLIN, 0}};
-        poll(fds, 2, 50);
+        poll(fds, 2, 5);
         if (fds[1].revents & (POLLIN | POLLHUP)) {
             char c;
             if (read(ready[0], &c, 1) == 1)
@@ -80,10 +85,17 @@ Outcome in_pty(const std::function<int()> &body, const std::string &input = "", 
             if (n > 0)
                 o.output.append(buf, static_cast<size_t>(n));
         }
-        if (child_ready && !typed.empty()) {
-            ssize_t n = write(master, typed.data(), typed.size());
-            if (n > 0)
-                typed.erase(0, static_cast<size_t>(n));
+        if (child_ready && piece < input.size()) {
+            auto now = std::chrono::steady_clock::now();
+            if (due == std::chrono::steady_clock::time_point{})
+                due = now + std::chrono::milliseconds(input[piece].first);
+            if (now >= due) {
+                const std::string &bytes = input[piece].second;
+                ssize_t n = write(master, bytes.data(), bytes.size());
+                EXPECT_EQ(n, static_cast<ssize_t>(bytes.size()));
+                ++piece;
+                due = {};
+            }
         }
         int st;
         if (waitpid(pid, &st, WNOHANG) == pid) {
@@ -173,7 +185,30 @@ TEST(Pty, KeysFromTheTerminal) {
             term::close();
             return 0;
         },
-        "\x1b[A\x03\x1b[1;5F\x1b");
+        {{0, "\x1b[A\x03\x1b[1;5F\x1b"}});
+    ASSERT_TRUE(WIFEXITED(o.status)) << o.status;
+    EXPECT_EQ(WEXITSTATUS(o.status), 0);
+}
+
+TEST(Pty, EscTimeoutTellsALoneEscFromASequence) {
+    // With a 300 ms timeout: a sequence cut by a 30 ms pause is still one
+    // key; an Esc followed after a 1 s pause by "[A" is three keys.
+    ::setenv("KXSETENV_ESC_MS", "300", 1);
+    Outcome o = in_pty(
+        [] {
+            std::vector<uint16_t> want = {0x4800, 0x011B, 0x1A5B, 0x1E41};
+            for (uint16_t w : want) {
+                uint16_t code = 0;
+                if (!term::poll_key(code, 5000))
+                    return 1;
+                if (code != w)
+                    return 2;
+            }
+            term::close();
+            return 0;
+        },
+        {{0, "\x1b["}, {30, "A"}, {0, "\x1b"}, {1000, "[A"}});
+    ::unsetenv("KXSETENV_ESC_MS");
     ASSERT_TRUE(WIFEXITED(o.status)) << o.status;
     EXPECT_EQ(WEXITSTATUS(o.status), 0);
 }
@@ -241,7 +276,7 @@ TEST(Pty, RestoredOnEveryWayOut) {
 }
 
 TEST(Pty, TooSmallTerminalIsRefused) {
-    Outcome o = in_pty([] { return 0; }, "", 60, 20);
+    Outcome o = in_pty([] { return 0; }, {}, 60, 20);
     ASSERT_TRUE(WIFEXITED(o.status));
     EXPECT_EQ(WEXITSTATUS(o.status), 99);
     EXPECT_NE(o.output.find("kxsetenv: the terminal is 60x20; it must be at least 80x25"),
