@@ -66,7 +66,7 @@ class Tmux : public ::testing::Test {
     }
 
     std::string tmux(const std::string &args) const {
-        return "tmux -L " + socket_ + " -f /dev/null " + args;
+        return "env -u TMUX tmux -L " + socket_ + " -f /dev/null " + args;
     }
 
     // Starts kxsetenv on the temporary drive; the shell then says how it ended.
