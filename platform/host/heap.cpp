@@ -67,11 +67,15 @@ void *host_heap_realloc(void *block, size_t size) {
         host::detail::fatal("realloc of %p, which is not a live heap block", block);
     if (count_allocation())
         return nullptr;
-    void *moved = std::realloc(block, size ? size : 1);
-    if (moved) {
+    // The old block leaves the live set before realloc sees it, so its
+    // address is never used once realloc may have freed it.
+    if (block)
         heap().live.erase(block);
+    void *moved = std::realloc(block, size ? size : 1);
+    if (moved)
         heap().live.insert(moved);
-    }
+    else if (block)
+        heap().live.insert(block);  // a failed realloc leaves the block as it was
     return moved;
 }
 

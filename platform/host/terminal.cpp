@@ -147,7 +147,7 @@ void Renderer::move_to(std::string &out, int row, int col) {
         if (col_known && col >= col_)
             consider(std::string("\n") + forward(col - col_));
         if (col_known && col < col_)
-            consider("\n" + csi_count(col_ - col, 'D'));
+            consider(std::string("\n").append(csi_count(col_ - col, 'D')));
     } else if (row_ >= 0 && col_known && col == col_) {
         consider(row > row_ ? csi_count(row - row_, 'B') : csi_count(row_ - row, 'A'));
     }
