@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "platform/host/machine_state.h"
+#include "platform/host/signals.h"
 
 namespace host {
 namespace detail {
@@ -301,6 +302,7 @@ void deliver(Machine &m) {
 }
 
 void service_point(Machine &m) {
+    end_signal_point();
     if (m.real_time)
         catch_up_time(m);
     deliver(m);

@@ -1,5 +1,8 @@
 // The host's DOS file layer; behaviour and choices are described in dosfs.h.
 #include "platform/host/dosfs.h"
+#include "platform/host/signals.h"
+
+#include <csignal>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -41,12 +44,13 @@ struct OpenFile {
 };
 
 struct Fault {
-    enum Type { error, critical, disk_full } type = error;
+    enum Type { error, critical, disk_full, signal } type = error;
     DosCall kind = DosCall::any;
     long countdown = 1;
     uint16_t error_code = 0;
     CriticalError critical_error;
     uint32_t room = 0;
+    int signal_number = 0;
 };
 
 using FileKey = std::pair<dev_t, ino_t>;
@@ -386,7 +390,11 @@ class Call {
         r.handle = handle;
         state().log.push_back(std::move(r));
         index_ = state().log.size() - 1;
+        dos_call_begins(writes_disk(kind));
     }
+    ~Call() { dos_call_ends(); }
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
     DosCallRecord &record() { return state().log[index_]; }
 
     // Runs the faults due at this call; an error code when it must fail.
@@ -408,6 +416,8 @@ class Call {
             if (f.type == Fault::disk_full) {
                 state().disk_full = true;
                 state().room = f.room;
+            } else if (f.type == Fault::signal) {
+                ::raise(f.signal_number);
             } else if (result) {
                 continue;
             } else if (f.type == Fault::error) {
@@ -690,6 +700,17 @@ void dos_critical_call(DosCall kind, long nth, const CriticalError &error) {
     f.kind = kind;
     f.countdown = nth;
     f.critical_error = error;
+    state().faults.push_back(f);
+}
+
+void dos_signal_call(DosCall kind, long nth, int signal_number) {
+    if (nth < 1)
+        return;
+    Fault f;
+    f.type = Fault::signal;
+    f.kind = kind;
+    f.countdown = nth;
+    f.signal_number = signal_number;
     state().faults.push_back(f);
 }
 

@@ -148,6 +148,10 @@ struct CriticalError {
 void dos_critical_call(DosCall kind, long nth, const CriticalError &error);
 constexpr uint32_t kDeviceHeader = 0x00700000;  // far address 0070:0000
 
+// The nth call receives `signal_number` (raised in the process) as it
+// begins, after the call has held the end signals if it changes a file.
+void dos_signal_call(DosCall kind, long nth, int signal_number);
+
 // A full disk: from the nth write on, only `room` more bytes fit in all.  A
 // write that does not fit writes what fits and reports fewer bytes done,
 // without an error, as DOS does.

@@ -8,6 +8,7 @@
 
 #include "platform/host/machine.h"
 #include "platform/host/options.h"
+#include "platform/host/signals.h"
 #include "platform/host/terminal.h"
 
 // The program's own main, renamed on the host.
@@ -72,10 +73,13 @@ int main(int argc, char **argv) {
         program_argv.push_back(a.data());
     program_argv.push_back(nullptr);
 
+    if (config.headless)
+        host::install_end_signal_handlers();
     host::start(config);
     kx_program_main(static_cast<int>(args.size()),
                     program_argv.data());  // its status means nothing
     host::stop();
+    host::end_signal_point();  // a signal held over the last file change ends the run now
     term::close();
     return 0;
 }

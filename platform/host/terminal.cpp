@@ -1,5 +1,6 @@
 // The host terminal: rendering, raw input and restoring on every way out.
 #include "platform/host/terminal.h"
+#include "platform/host/signals.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -393,6 +394,9 @@ void on_signal(int sig) {
         ::raise(SIGTSTP);  // taken when the handler returns
         return;
     }
+    // SIGINT, SIGTERM and SIGHUP wait while a file is being changed.
+    if (host::end_signal_held(sig))
+        return;
     // Ends the process: restore, then let the action in force before us
     // end it by this same signal.
     if (g_open) {
