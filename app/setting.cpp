@@ -25,16 +25,21 @@ static int16_t hex_digit(char c) {
     return -1;
 }
 
+/* White space and an optional sign, as the input conversions take them. */
+static const char *skip_to_number(const char *text, bool *negative) {
+    while (is_white(*text))
+        ++text;
+    *negative = *text == '-';
+    if (*text == '+' || *text == '-')
+        ++text;
+    return text;
+}
+
 /* Reads a hexadecimal number the way the "%X" input conversion does: white
  * space skipped, an optional sign and "0x", then digits, kept to 16 bits. */
 static uint16_t scan_hex(const char *text) {
-    while (is_white(*text))
-        ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') {
-        negative = *text == '-';
-        ++text;
-    }
+    bool negative;
+    text = skip_to_number(text, &negative);
     if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && hex_digit(text[2]) >= 0) {
         text += 2;
     }
@@ -49,13 +54,8 @@ static uint16_t scan_hex(const char *text) {
  * optional sign, digits.  A number too large for 16 bits reads as 0 rather
  * than wrapping round to a different line. */
 static int16_t scan_decimal(const char *text) {
-    while (is_white(*text))
-        ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') {
-        negative = *text == '-';
-        ++text;
-    }
+    bool negative;
+    text = skip_to_number(text, &negative);
     uint16_t value = 0;
     bool overflow = false;
     for (; *text >= '0' && *text <= '9'; ++text) {

@@ -25,14 +25,6 @@ uint16_t text_block_size(const char *block) {
     return (uint16_t)(length + 1);
 }
 
-static uint8_t fold_case(char c) {
-    uint8_t u = (uint8_t)c;
-    if (u >= 'a' && u <= 'z') {
-        u = (uint8_t)(u - ('a' - 'A'));
-    }
-    return u;
-}
-
 static bool is_line_end(char c) {
     return c == '\n' || c == '\r';
 }

@@ -1,8 +1,7 @@
 /* Line pattern matcher. */
 #include "textedit/textedit.h"
 
-/* Letters a-z folded to A-Z; every other byte stays itself. */
-static uint8_t fold_case(char c) {
+uint8_t fold_case(char c) {
     uint8_t u = (uint8_t)c;
     if (u >= 'a' && u <= 'z') {
         u = (uint8_t)(u - ('a' - 'A'));

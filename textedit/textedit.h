@@ -18,6 +18,9 @@
 
 /* ---- line pattern matcher ------------------------------------------- */
 
+/* Letters a-z folded to A-Z; every other byte, 0x80-0xFF too, stays itself. */
+uint8_t fold_case(char c);
+
 /* Matches `pattern` against the NUL-terminated `line`.  Returns where the
  * match begins, or null; *length gets the matched length (0 for none).
  *

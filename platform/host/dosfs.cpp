@@ -283,6 +283,13 @@ uint16_t resolve(const DosPath &p, Resolved &r) {
     return 0;
 }
 
+// A DOS path parsed and looked up: 0, or the DOS error.
+uint16_t locate(const char *text, DosPath &p, Resolved &r) {
+    if (uint16_t e = parse_path(text, p))
+        return e;
+    return resolve(p, r);
+}
+
 // ---- attributes ----
 
 uint8_t attributes_of(const struct stat &st) {
@@ -750,10 +757,8 @@ bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
     if (auto e = call.injected(drive_of(pattern)))
         return call.fail(*e, err);
     DosPath p;
-    if (uint16_t e = parse_path(pattern, p))
-        return call.fail(e, err);
     Resolved r;
-    if (uint16_t e = resolve(p, r))
+    if (uint16_t e = locate(pattern, p, r))
         return call.fail(e, err);
     char fcb[11];
     // A search for the volume label alone: the host has no labels.
@@ -821,10 +826,8 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
     if (auto e = call.injected(drive_of(path)))
         return call.fail(*e, err);
     DosPath p;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
     Resolved r;
-    if (uint16_t e = resolve(p, r))
+    if (uint16_t e = locate(path, p, r))
         return call.fail(e, err);
     // A new name must be one DOS could make; an existing entry is taken as
     // the host spells it.
@@ -873,10 +876,8 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
     if (mode > DOS_OPEN_READ_WRITE)
         return call.fail(DOS_ERR_INVALID_ACCESS, err);
     DosPath p;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
     Resolved r;
-    if (uint16_t e = resolve(p, r))
+    if (uint16_t e = locate(path, p, r))
         return call.fail(e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
@@ -1028,10 +1029,8 @@ bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     if (auto e = call.injected(drive_of(path)))
         return call.fail(*e, err);
     DosPath p;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
     Resolved r;
-    if (uint16_t e = resolve(p, r))
+    if (uint16_t e = locate(path, p, r))
         return call.fail(e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
@@ -1051,10 +1050,8 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
     if (auto e = call.injected(drive_of(path)))
         return call.fail(*e, err);
     DosPath p;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
     Resolved r;
-    if (uint16_t e = resolve(p, r))
+    if (uint16_t e = locate(path, p, r))
         return call.fail(e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
@@ -1105,10 +1102,8 @@ bool dos_delete(const char *path, uint16_t *err) {
     if (auto e = call.injected(drive_of(path)))
         return call.fail(*e, err);
     DosPath p;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
     Resolved r;
-    if (uint16_t e = resolve(p, r))
+    if (uint16_t e = locate(path, p, r))
         return call.fail(e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
