@@ -7,6 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/setup-deps.sh"
 
+echo "== formatting"
+(cd "$root" && git ls-files '*.cpp' '*.h' '*.cc' | xargs clang-format --dry-run -Werror)
+
 echo "== build and test"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 ninja -C "$root/build"
