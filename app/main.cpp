@@ -116,7 +116,8 @@ uint16_t startup_file_path(char *out) {
         out[0] = '\0';
         return 0;
     }
-    memcpy(out, comspec, drive_length);
+    if (drive_length)
+        memcpy(out, comspec, drive_length);
     strcpy(out + drive_length, file_name);
     return 1;
 }
