@@ -23,6 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     args.push_back(current);
     if (args.size() > 12)
         return 0;
+    // A base below 0x100 is the system board's own ports (the interrupt
+    // controllers, the timer): probing there reprograms them, and the
+    // machine stops the run as a real PC would hang.  Not this target's
+    // concern.
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string &a = args[i];
+        if (a.size() > 1 && a[0] == '/' && (a[1] == 'A' || a[1] == 'a')) {
+            uint16_t base = parse_hex(a.c_str() + 2);
+            if (base != 0 && base < 0x100)
+                return 0;
+        }
+    }
     // No card: a switch test then costs three quick attempts, not an
     // interrupt test in simulated time.
     fuzz::start_machine({}, false);
