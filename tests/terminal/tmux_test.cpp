@@ -140,6 +140,40 @@ TEST_F(Tmux, EscAtTheFirstPromptEndsWithTheTerminalRestored) {
     EXPECT_FALSE(fs::exists(dir_ / "drive" / "AUTOEXEC.BAT"));
 }
 
+TEST_F(Tmux, AWholeRunWithRealKeysEditsTheStartupFile) {
+    fs::create_directories(dir_ / "drive" / "KORIMUND");
+    {
+        std::ofstream out(dir_ / "drive" / "AUTOEXEC.BAT", std::ios::binary);
+        out << "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\n";
+    }
+    start();
+    // Each step waits for the screen that asks for the key.
+    const std::pair<const char *, const char *> steps[] = {
+        {"Introduction", "Enter"},
+        {"Base I/O address: 2AD6", "Enter"},
+        {"Testing Base I/O Address 2AD6 Hex", "Enter"},
+        {"Base I/O address is at 2AD6 Hex.", "Enter"},
+        {">Interrupt 10 (Default)<", "Down"},
+        {">Interrupt 11 ", "Enter"},
+        {"Testing Interrupt 11", "Enter"},
+        {"Interrupt is at interrupt 11.", "Enter"},
+        {"Korimundaplex pathname: C:\\KORIMUND", "Enter"},
+        {"Testing Pathname C:\\KORIMUND", "Enter"},
+        {"Korimundaplex pathname is C:\\KORIMUND", "Enter"},
+        {"SET KORIMUNDX=C:\\KORIMUND A2AD6 I11", "Enter"},
+    };
+    for (const auto &[text, key] : steps) {
+        ASSERT_TRUE(wait_for(text)) << text << "\n" << screen();
+        keys(key);
+    }
+    expect_restored("KX-EXIT=0");
+    std::ifstream in(dir_ / "drive" / "AUTOEXEC.BAT", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I11\r\n");
+    EXPECT_TRUE(fs::exists(dir_ / "drive" / "AUTOEXEC.B~K"));
+    EXPECT_EQ(fs::file_size(dir_ / "drive" / "KORIMUND" / "ZENTROVA.CFG"), 1324u);
+}
+
 TEST_F(Tmux, RedirectedStandardOutputLeavesTheScreen) {
     start(100, 30, " > " + quote((dir_ / "stdout").string()));
     ASSERT_TRUE(wait_for("Introduction")) << screen();
