@@ -17,4 +17,7 @@ env -u KORIMUNDX COMSPEC='C:\DOS\COMMAND.COM' \
 echo
 echo "The demo drive C: is $drive"
 ls -l "$drive"
+echo
+echo "C:\AUTOEXEC.BAT now reads:"
+tr -d '\r' < "$drive/AUTOEXEC.BAT"
 exit $status
