@@ -2,6 +2,7 @@
 // outcome of a run, with the screens that matter and the files byte for byte.
 #include <cstring>
 
+#include "config/config.h"
 #include "run_kxsetenv.h"
 
 using scenario::Drive;
@@ -36,6 +37,15 @@ struct Fixture : ::testing::Test {
 
 uint16_t config_base(const std::string &cfg) {
     return uint16_t(uint8_t(cfg.at(32)) | uint8_t(cfg.at(33)) << 8);
+}
+
+// A configuration file made from nothing: the current header and the
+// default record with the chosen base address.
+std::string new_config_file(uint16_t base) {
+    CardConfig record = default_card_config;
+    record.base_address = base;
+    return std::string("Korimundaplex Configuration v1.1") +
+           std::string(reinterpret_cast<const char *>(&record), sizeof record);
 }
 
 }  // namespace
@@ -188,8 +198,8 @@ TEST_F(Fixture, DefaultRunReplacesOrAddsTheLineAndKeepsTheBackup) {
         }
         std::string cfg = read_file(d / "KORIMUND/ZENTROVA.CFG");
         ASSERT_EQ(cfg.size(), 1324u);
-        EXPECT_EQ(cfg.substr(0, 32), "Korimundaplex Configuration v1.1");
         EXPECT_EQ(config_base(cfg), 0x2AD6);
+        EXPECT_EQ(cfg, new_config_file(0x2AD6));
         EXPECT_EQ(r.out, kClosing);
     }
 }
