@@ -101,14 +101,22 @@ static void show_access_error(const char *path) {
     show_box(lines, 1, 1);
 }
 
+/* Characters of COMSPEC kept for the drive part. */
+enum { COMSPEC_COPY_LENGTH = 119 };
+
 uint16_t startup_file_path(char *out) {
     static const char file_name[] = "\\AUTOEXEC.BAT";
     const char *comspec = dos_getenv("COMSPEC");
     size_t drive_length = 0;
     if (comspec) {
-        const char *colon = strchr(comspec, ':');
-        if (colon)
-            drive_length = (size_t)(colon - comspec) + 1;
+        /* The drive part is looked for only in as much of COMSPEC as the
+         * program keeps of it; a colon further on is no drive. */
+        for (size_t n = 0; n < COMSPEC_COPY_LENGTH && comspec[n]; ++n) {
+            if (comspec[n] == ':') {
+                drive_length = n + 1;
+                break;
+            }
+        }
     }
     /* A drive part that leaves no room for the file name is refused rather
      * than cut, which would name another file. */

@@ -188,8 +188,18 @@ TEST(StartupFilePath, DriveOfComspec) {
         EXPECT_EQ(startup_file_path(out), 1);
         EXPECT_STREQ(out, path);
     }
-    std::string long_drive = std::string(70, 'X') + ":\\COMMAND.COM";
-    Machine m({{"COMSPEC", long_drive}});
-    char out[80];
-    EXPECT_EQ(startup_file_path(out), 0);
+    // A drive part that leaves no room is refused; a colon past the 119
+    // characters kept of COMSPEC names no drive.
+    const std::pair<std::string, const char *> long_cases[] = {
+        {std::string(70, 'X') + ":\\COMMAND.COM", nullptr},
+        {std::string(119, 'X') + ":\\COMMAND.COM", "\\AUTOEXEC.BAT"},
+    };
+    for (const auto &[comspec, path] : long_cases) {
+        Machine m({{"COMSPEC", comspec}});
+        char out[80];
+        EXPECT_EQ(startup_file_path(out), path ? 1 : 0);
+        if (path) {
+            EXPECT_STREQ(out, path);
+        }
+    }
 }
