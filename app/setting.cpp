@@ -25,9 +25,10 @@ static int16_t hex_digit(char c) {
     return -1;
 }
 
-/* White space and an optional sign, as the input conversions take them. */
-static const char *skip_to_number(const char *text, bool *negative) {
-    while (is_white(*text))
+/* White space and an optional sign, as the input conversions take them;
+ * with `blanks_only`, only blanks and tabs count as white space. */
+static const char *skip_to_number(const char *text, bool blanks_only, bool *negative) {
+    while (blanks_only ? *text == ' ' || *text == '\t' : is_white(*text))
         ++text;
     *negative = *text == '-';
     if (*text == '+' || *text == '-')
@@ -39,7 +40,7 @@ static const char *skip_to_number(const char *text, bool *negative) {
  * space skipped, an optional sign and "0x", then digits, kept to 16 bits. */
 static uint16_t scan_hex(const char *text) {
     bool negative;
-    text = skip_to_number(text, &negative);
+    text = skip_to_number(text, false, &negative);
     if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && hex_digit(text[2]) >= 0) {
         text += 2;
     }
@@ -50,12 +51,13 @@ static uint16_t scan_hex(const char *text) {
     return negative ? (uint16_t)(0u - value) : value;
 }
 
-/* Reads a decimal number the way "%d" does: white space skipped, an
- * optional sign, digits.  A number too large for 16 bits reads as 0 rather
- * than wrapping round to a different line. */
-static int16_t scan_decimal(const char *text) {
+/* Reads a decimal number the way "%d" does: white space (blanks and tabs
+ * only with `blanks_only`) skipped, an optional sign, digits.  A number too
+ * large for 16 bits reads as 0 rather than wrapping round to a different
+ * line. */
+static int16_t scan_decimal(const char *text, bool blanks_only) {
     bool negative;
-    text = skip_to_number(text, &negative);
+    text = skip_to_number(text, blanks_only, &negative);
     uint16_t value = 0;
     bool overflow = false;
     for (; *text >= '0' && *text <= '9'; ++text) {
@@ -108,7 +110,7 @@ void parse_env_setting(char *path_out) {
             current_base = scan_hex(a + 1);
             const char *i = strchr(remainder, 'I');
             if (i) {
-                int16_t irq = scan_decimal(i + 1);
+                int16_t irq = scan_decimal(i + 1, false);
                 current_irq = (uint16_t)(is_card_irq(irq) ? irq : 0);
             }
         }
@@ -151,7 +153,7 @@ uint16_t parse_switches(int argc, char **argv) {
                     ask_base = 0;
                 }
             } else if (letter == 'I' || letter == 'i') {
-                int16_t value = scan_decimal(arg + 2);
+                int16_t value = scan_decimal(arg + 2, true);
                 if (value != 0 && select_interrupt((uint16_t)value) != 0) {
                     current_irq = (uint16_t)value;
                     ask_irq = 0;

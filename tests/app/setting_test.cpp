@@ -115,6 +115,8 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
         {{"/I10"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 10},  // no base: tested, fails
         {{"/A2AD6", "/I7"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
         {{"/A2AD6", "/I0"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
+        {{"/A2AD6", "/I \t10"}, 1, 0, 0, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 10},
+        {{"/A2AD6", "/I\v10"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},  // only blanks, tabs
         {{"/x"}, 0, 1, 1, 1, 0, "/X", "C:\\KORIMUND", 0, 0},
         {{"/x", "/?"}, 0, 1, 1, 1, 1, "/X", "C:\\KORIMUND", 0, 0},
         {{"/"}, 0, 1, 1, 1, 0, "/", "C:\\KORIMUND", 0, 0},
