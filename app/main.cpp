@@ -174,6 +174,16 @@ static bool edit_startup_text(char **text, bool *failed) {
     return false;
 }
 
+/* Gives the text back to the heap and forgets its block, so that a later
+ * block at the same address is never taken for it. */
+static void discard_text(char **text) {
+    if (*text) {
+        free(*text);
+        *text = NULL;
+        note_text_block(NULL, 0);
+    }
+}
+
 static void update_startup_file(void) {
     char path[INSTALL_PATH_SIZE];
     char *text = NULL;
@@ -191,7 +201,7 @@ static void update_startup_file(void) {
     if (failed) {
         /* No memory for the edit: saving would write the old text back
          * while the user is told the setting is in. */
-        free(text);
+        discard_text(&text);
         show_access_error(path);
         return;
     }
@@ -201,11 +211,8 @@ static void update_startup_file(void) {
         show_box(add_box, 7, 1);
     }
     int16_t saved = save_text_file(path, &text, 0);
-    if (text) {
-        /* A save that could not open the file hands the text back. */
-        free(text);
-        text = NULL;
-    }
+    /* A save that could not go ahead hands the text back. */
+    discard_text(&text);
     if (saved != 0) {
         /* The user must not be told to reboot for settings never written. */
         show_access_error(path);
