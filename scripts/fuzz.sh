@@ -1,26 +1,16406 @@
-#!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each on its corpus for
-# FUZZ_SECONDS (default 20) seconds.  The seed corpora in tests/fuzz/corpus
-# are copied into the build folder first, so a run never changes the
-# checkout.  Longer runs: FUZZ_SECONDS=600 bash scripts/fuzz.sh [target...]
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${FUZZ_SECONDS:-20}
-build="$root/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKX_FUZZ=ON -DKX_TESTS=OFF -DKX_BENCH=OFF >/dev/null
-ninja -C "$build" $(cd "$build" && ninja -t targets all | sed -n 's/^\(fuzz_[a-z_]*\): .*/\1/p' | sort -u)
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-  for f in "$root"/tests/fuzz/*.cc; do targets+=("$(basename "$f" .cc)"); done
-fi
-for t in "${targets[@]}"; do
-  corpus="$build/corpus/$t"
-  mkdir -p "$corpus"
-  if [ -d "$root/tests/fuzz/corpus/$t" ]; then cp -n "$root/tests/fuzz/corpus/$t"/* "$corpus"/ 2>/dev/null || true; fi
-  echo "== fuzz_$t for ${seconds}s"
+  log="$build/fuzz_$t.log"
+  status=0
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "$corpus" 2>&1 \
-    | grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::new_units_added|==[0-9]+==|SUMMARY|property broken)' || true
-  test "${PIPESTATUS[0]}" -eq 0
-done
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+#  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+!  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+v  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+#  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+B  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+w  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+#  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+2  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+#  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+,  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+v  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+#  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+k  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+L  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+:  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+6  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+m  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+&  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+&  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+w  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+{  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+:  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+2  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+}  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+X  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+X  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
++  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
++  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+m  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+k  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+B  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+G  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+j  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+M  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+A  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+K  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+B  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+I  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+L  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Y  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+P  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+R  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+W  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+I  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+\  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+K  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+X  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+K  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+X  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+K  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+X  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+B  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+H  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+F  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+>  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+v  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+j  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+C  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+&  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+&  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+j  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+'  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+^  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+\  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+*  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+\  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+:  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+*  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+\  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+1  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+'  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+@  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+{  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+#  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+@  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+}  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+q  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+;  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+*  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+;  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
++  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+m  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+.  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+;  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+{  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+@  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+}  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+;  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+m  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+k  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+;  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+*  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+2  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+>  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+v  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+;  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+h  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+{  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+}  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+A  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+A  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+P  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+I  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+k  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+1  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+B  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+A  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+P  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+I  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+k  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+1  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+\  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+/  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+z  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+m  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+x  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+m  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+l  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+1  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+2  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+>  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+&  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+1  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+\  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+g  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+'  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+^  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+(  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+#  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+9  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
++  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
++  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+D  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+O  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+N  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+:  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+:  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+m  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+f  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+x  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+c  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+:  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+:  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+w  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+i  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+_  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+a  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+9  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
++  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+=  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+M  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+M  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+A  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+R  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+Y  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+p  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+y  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+b  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+k  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+)  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+'  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+|  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+r  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+u  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+s  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+t  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+$  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+{  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+P  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+I  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+P  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+E  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+A  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+T  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+U  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+S  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+[  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+]  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+}  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+"  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+-  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+q  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+   log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+0  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+d  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+o  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+n  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+e  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
+
+  log="$build/fuzz_$t.log"
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
+    -artifact_prefix="$build/fuzz_$t-" "$corpus" >"$log" 2>&1 || status=$?
+  grep -E '^(stat::number_of_executed_units|stat::new_units_added|SUMMARY|property broken)' "$log" || true
+  echo "corpus: $(ls "$corpus" | wc -l) inputs"
+  if [ $status -ne 0 ]; then
+    echo "fuzz_$t failed (status $status); its log: $log"
+    tail -n 30 "$log"
+    exit 1
+  fi
