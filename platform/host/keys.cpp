@@ -134,13 +134,9 @@ bool csi_params(std::string_view p, std::vector<int> &out) {
     return true;
 }
 
-// The key of a complete CSI sequence, or 0 for none.
-uint16_t csi_key(char final_byte, std::string_view params) {
-    std::vector<int> p;
-    if (!csi_params(params, p))
-        return 0;
-    int first = p[0];
-    unsigned mods = p.size() > 1 ? xterm_mods(p[1]) : 0;
+// The cursor, Home/End, keypad 5 and F1-F4 finals that CSI and SS3
+// sequences share, with their modifiers; 0 for any other final.
+uint16_t final_key(char final_byte, unsigned mods) {
     switch (final_byte) {
         case 'A':
             return nav(Nav::up, mods);
@@ -155,8 +151,7 @@ uint16_t csi_key(char final_byte, std::string_view params) {
         case 'F':
             return nav(Nav::end, mods);
         case 'E':
-        case 'G':
-            return nav(Nav::center, mods);  // keypad 5 (xterm, Linux console)
+            return nav(Nav::center, mods);
         case 'P':
             return fkey(1, mods);
         case 'Q':
@@ -165,17 +160,37 @@ uint16_t csi_key(char final_byte, std::string_view params) {
             return fkey(3, mods);
         case 'S':
             return fkey(4, mods);
+        default:
+            return 0;
+    }
+}
+
+// rxvt's arrows with a modifier: finals a to d for up, down, right, left.
+uint16_t rxvt_arrow(char final_byte, unsigned mods) {
+    static constexpr Nav arrows[] = {Nav::up, Nav::down, Nav::right, Nav::left};
+    return nav(arrows[final_byte - 'a'], mods);
+}
+
+// The key of a complete CSI sequence, or 0 for none.
+uint16_t csi_key(char final_byte, std::string_view params) {
+    std::vector<int> p;
+    if (!csi_params(params, p))
+        return 0;
+    int first = p[0];
+    unsigned mods = p.size() > 1 ? xterm_mods(p[1]) : 0;
+    if (uint16_t k = final_key(final_byte, mods))
+        return k;
+    switch (final_byte) {
+        case 'G':
+            return nav(Nav::center, mods);  // keypad 5 (xterm, Linux console)
         case 'Z':
             return key_shift_tab;
         // rxvt: Shift with the arrows.
         case 'a':
-            return nav(Nav::up, 0);
         case 'b':
-            return nav(Nav::down, 0);
         case 'c':
-            return nav(Nav::right, 0);
         case 'd':
-            return nav(Nav::left, 0);
+            return rxvt_arrow(final_byte, 0);
         case '~':
         case '^':
         case '$':
@@ -233,40 +248,17 @@ uint16_t ss3_key(char final_byte, std::string_view params) {
         return 0;
     // Old xterms put the modifier alone: ESC O 5 F.
     unsigned mods = xterm_mods(p.size() > 1 ? p[1] : p[0]);
+    if (uint16_t k = final_key(final_byte, mods))
+        return k;
     switch (final_byte) {
-        case 'A':
-            return nav(Nav::up, mods);
-        case 'B':
-            return nav(Nav::down, mods);
-        case 'C':
-            return nav(Nav::right, mods);
-        case 'D':
-            return nav(Nav::left, mods);
-        case 'H':
-            return nav(Nav::home, mods);
-        case 'F':
-            return nav(Nav::end, mods);
-        case 'E':
-            return nav(Nav::center, mods);
-        case 'P':
-            return fkey(1, mods);
-        case 'Q':
-            return fkey(2, mods);
-        case 'R':
-            return fkey(3, mods);
-        case 'S':
-            return fkey(4, mods);
         case 'M':
             return key_enter;  // keypad Enter
         // rxvt: Ctrl with the arrows.
         case 'a':
-            return nav(Nav::up, ctrl);
         case 'b':
-            return nav(Nav::down, ctrl);
         case 'c':
-            return nav(Nav::right, ctrl);
         case 'd':
-            return nav(Nav::left, ctrl);
+            return rxvt_arrow(final_byte, ctrl);
         // The keypad in application mode, as its keys give with Num Lock on.
         case 'j':
             return key(0x37, '*');
