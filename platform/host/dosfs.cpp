@@ -459,6 +459,17 @@ OpenFile *file_of(uint16_t handle) {
     return &state().files[handle];
 }
 
+// The open file behind `handle`, once the call's faults have had their
+// turn: nothing, or the DOS error the call fails with.
+std::optional<uint16_t> take_file(Call &call, uint16_t handle, OpenFile *&f) {
+    f = file_of(handle);
+    if (auto e = call.injected(f && !f->device ? f->drive : drive_of(nullptr)))
+        return e;
+    if (!f)
+        return uint16_t(DOS_ERR_INVALID_HANDLE);
+    return std::nullopt;
+}
+
 int free_handle() {
     for (int h = 0; h < kHandles; ++h)
         if (!state().files[h].used)
@@ -903,11 +914,9 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
 bool dos_close(uint16_t handle, uint16_t *err) {
     using namespace host;
     Call call(DosCall::close, nullptr, nullptr, handle);
-    OpenFile *f = file_of(handle);
-    if (auto e = call.injected(f && !f->device ? f->drive : drive_of(nullptr)))
+    OpenFile *f = nullptr;
+    if (auto e = take_file(call, handle, f))
         return call.fail(*e, err);
-    if (!f)
-        return call.fail(DOS_ERR_INVALID_HANDLE, err);
     int fd = f->device ? -1 : f->fd;
     *f = OpenFile{};
     if (fd >= 0 && ::close(fd) != 0)
@@ -919,11 +928,9 @@ bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uin
     using namespace host;
     Call call(DosCall::read, nullptr, nullptr, handle);
     call.record().count = count;
-    OpenFile *f = file_of(handle);
-    if (auto e = call.injected(f && !f->device ? f->drive : drive_of(nullptr)))
+    OpenFile *f = nullptr;
+    if (auto e = take_file(call, handle, f))
         return call.fail(*e, err);
-    if (!f)
-        return call.fail(DOS_ERR_INVALID_HANDLE, err);
     if (f->device || f->access == DOS_OPEN_WRITE)
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     uint32_t total = 0;
@@ -949,11 +956,9 @@ bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done
     using namespace host;
     Call call(DosCall::write, nullptr, nullptr, handle);
     call.record().count = count;
-    OpenFile *f = file_of(handle);
-    if (auto e = call.injected(f && !f->device ? f->drive : drive_of(nullptr)))
+    OpenFile *f = nullptr;
+    if (auto e = take_file(call, handle, f))
         return call.fail(*e, err);
-    if (!f)
-        return call.fail(DOS_ERR_INVALID_HANDLE, err);
     if (f->device || f->access == DOS_OPEN_READ)
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     uint32_t total = 0;
@@ -992,11 +997,9 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
     using namespace host;
     Call call(DosCall::seek, nullptr, nullptr, handle);
     call.record().count = origin;
-    OpenFile *f = file_of(handle);
-    if (auto e = call.injected(f && !f->device ? f->drive : drive_of(nullptr)))
+    OpenFile *f = nullptr;
+    if (auto e = take_file(call, handle, f))
         return call.fail(*e, err);
-    if (!f)
-        return call.fail(DOS_ERR_INVALID_HANDLE, err);
     if (origin > DOS_SEEK_END)
         return call.fail(DOS_ERR_INVALID_FUNCTION, err);
     if (f->device) {
@@ -1075,11 +1078,9 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
 bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
     using namespace host;
     Call call(DosCall::device_info, nullptr, nullptr, handle);
-    OpenFile *f = file_of(handle);
-    if (auto e = call.injected(f && !f->device ? f->drive : drive_of(nullptr)))
+    OpenFile *f = nullptr;
+    if (auto e = take_file(call, handle, f))
         return call.fail(*e, err);
-    if (!f)
-        return call.fail(DOS_ERR_INVALID_HANDLE, err);
     uint16_t v;
     if (f->device) {
         // CON: character device, standard input and output, binary off,
