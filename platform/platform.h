@@ -107,6 +107,12 @@ bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err);
 bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err);
 /* 4400h device information: bit 7 set for a character device. */
 bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err);
+/* 68h commit: the file's data and directory entry reach the disk, past
+ * any write-behind cache.  A failure counts as a failed write. */
+bool dos_commit(uint16_t handle, uint16_t *err);
+/* 0Dh disk reset: every buffer DOS holds is written out, so that renames
+ * and deletes reach the disk too. */
+void dos_disk_reset(void);
 /* 41h delete and 56h rename. */
 bool dos_delete(const char *path, uint16_t *err);
 bool dos_rename(const char *from, const char *to, uint16_t *err);

@@ -321,6 +321,19 @@ bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
     return true;
 }
 
+bool dos_commit(uint16_t handle, uint16_t *err) {
+    DosRegs r = dos_regs();
+    r.ax = 0x6800;
+    r.bx = handle;
+    return dos_call(&r, err);
+}
+
+void dos_disk_reset(void) {
+    DosRegs r = dos_regs();
+    r.ax = 0x0D00;
+    dos_call(&r, 0);
+}
+
 bool dos_delete(const char *path, uint16_t *err) {
     DosRegs r = dos_regs();
     r.ax = 0x4100;

@@ -328,6 +328,7 @@ bool writes_disk(DosCall k) {
         case DosCall::set_attributes:
         case DosCall::remove:
         case DosCall::rename:
+        case DosCall::commit:
             return true;
         default:
             return false;
@@ -641,6 +642,8 @@ const char *dos_call_name(DosCall kind) {
             return "rename";
         case DosCall::find_first:
             return "find_first";
+        case DosCall::commit:
+            return "commit";
     }
     return "?";
 }
@@ -1151,4 +1154,21 @@ bool dos_rename(const char *from, const char *to, uint16_t *err) {
     if (::rename(rf.entry.c_str(), join(rt.dir, pt.name).c_str()) != 0)
         return call.fail(from_errno(errno, DOS_ERR_ACCESS_DENIED), err);
     return call.succeed();
+}
+
+bool dos_commit(uint16_t handle, uint16_t *err) {
+    using namespace host;
+    Call call(DosCall::commit, nullptr, nullptr, handle);
+    OpenFile *f = nullptr;
+    if (auto e = take_file(call, handle, f))
+        return call.fail(*e, err);
+    if (f->device)
+        return call.succeed();
+    if (::fsync(f->fd) != 0)
+        return call.fail(from_errno(errno, DOS_ERR_WRITE_FAULT), err);
+    return call.succeed();
+}
+
+void dos_disk_reset(void) {
+    ::sync();
 }

@@ -80,6 +80,7 @@ enum class DosCall : uint8_t {
     remove,  // 41h delete
     rename,
     find_first,
+    commit,  // 68h
 };
 const char *dos_call_name(DosCall kind);  // "create", "open", ..., "delete", ...
 
