@@ -4,9 +4,9 @@
 /* The reference given to the last splice_text call that named one. */
 static char **last_text_ref;
 
-/* The current text buffer and the size it was allocated with.  Bytes after
- * the terminator (the load's block is sized for the file before CR LF pairs
- * and a Ctrl-Z tail were dropped) are carried along by every edit. */
+/* The current text buffer and the size it was allocated with: the load
+ * sizes it for the file before CR LF pairs and a Ctrl-Z tail were dropped,
+ * and TEXT_EDIT_ROOM more, so that the edits fit inside it. */
 static char *current_block;
 static uint16_t current_block_size;
 
@@ -60,27 +60,28 @@ int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const ch
     }
     size_t insert_length = strlen(insert);
 
-    if (insert_length == removed) {
-        memmove(text + offset, insert, insert_length);
-        return 0;
-    }
     /* Sizes stay 16-bit on both targets: a text that would outgrow one
      * 16-bit block is refused like any other lack of memory. */
-    uint32_t new_size = (uint32_t)size - removed + (uint32_t)insert_length;
-    if (new_size > 0xFFFFu) {
+    uint32_t needed = (uint32_t)length - removed + (uint32_t)insert_length + 1;
+    if (needed > 0xFFFFu) {
         return -2;
     }
-    char *block = (char *)malloc(new_size);
-    if (block == 0) {
-        return -2;
+    /* The edit is made in the block itself, so the text is never held
+     * twice: the load leaves room for a setting line after the text.  Only
+     * a block without that room grows, in place where the heap can. */
+    if (needed > size) {
+        char *block = (char *)realloc(text, needed);
+        if (block == 0) {
+            return -2;
+        }
+        text = block;
+        size = (uint16_t)needed;
+        *text_ref = block;
+        note_text_block(block, size);
     }
-    uint16_t tail = (uint16_t)(size - offset - removed);
-    memcpy(block, text, offset);
-    memcpy(block + offset + insert_length, text + offset + removed, tail);
-    memcpy(block + offset, insert, insert_length);
-    free(text);
-    *text_ref = block;
-    note_text_block(block, (uint16_t)new_size);
+    uint16_t tail = (uint16_t)(length - offset - removed + 1); /* with the terminator */
+    memmove(text + offset + insert_length, text + offset + removed, tail);
+    memcpy(text + offset, insert, insert_length);
     return 0;
 }
 

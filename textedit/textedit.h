@@ -2,10 +2,12 @@
  * buffer and the text-mode load and save with a backup copy.
  *
  * The text buffer is one heap block holding the whole file as a
- * NUL-terminated string, a single line feed ending each line.  Every routine
+ * NUL-terminated string, a single line feed ending each line.  The load
+ * leaves TEXT_EDIT_ROOM bytes after the text, so that the program's edits
+ * are made inside the block and the text is never held twice.  Every routine
  * takes the text reference (the caller's variable holding the block's
- * address), since an edit that changes the length moves the text to a new
- * block; the caller must use the reference's current value after each call.
+ * address), since an edit that outgrows its block moves the text; the caller
+ * must use the reference's current value after each call.
  *
  * Results are signed 16-bit codes: 0 done, -1 no line matched or the file
  * cannot be opened, -2 out of memory, 1 a read or write failed (or no text
@@ -42,11 +44,14 @@ const char *find_char_nocase(const char *text, char c);
 
 /* ---- text buffer edits ---------------------------------------------- */
 
-/* Replaces `removed` characters at `offset` by `insert`.  A change of length
- * moves the text to a new block (the old one is freed); an edit of the same
- * length is made in place.  A null `text_ref` means the reference of the
- * previous call.  0 done, -2 no memory (text unchanged), 1 no text
- * reference. */
+/* Bytes a loaded text's block holds beyond the text and its terminator: a
+ * whole SET line (at most 104 bytes) and a line feed before it. */
+enum { TEXT_EDIT_ROOM = 128 };
+
+/* Replaces `removed` characters at `offset` by `insert`, in the block itself
+ * while it has room; a block without room is grown (realloc, which may move
+ * it).  A null `text_ref` means the reference of the previous call.  0 done,
+ * -2 no memory (text unchanged), 1 no text reference. */
 int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const char *insert);
 
 /* Puts `replacement` into the lines that match `pattern` (after their
@@ -97,19 +102,74 @@ int16_t load_text_file(const char *path, char **text_ref);
  * bit 0 of `flag` is set, the previous file becomes the backup: the same
  * path with the extension of its file name (from the last "." after the
  * last backslash) replaced by, or without one followed by, ".B~K".
+ *
+ * The new text goes first into a file of its own beside the file, the same
+ * name with the extension ".N~K", which is committed and closed; then the
+ * old backup is deleted, the file renamed to the backup and the new file
+ * renamed to the file.  So the file holds its previous text or the new one
+ * after any failure; a failure undoes what was done and removes the new
+ * file.  Between the two renames the previous text is whole as the backup
+ * and the new text as the ".N~K" file: finish_stopped_save() on the next run
+ * puts it in place.  With bit 0 set the previous file is deleted instead
+ * of kept.  Bit 1 set says the file is one the caller has just made empty:
+ * it is no backup (an existing backup stays), and a failed save removes it
+ * again.  A missing file is treated the same way, and is made empty first,
+ * so that its name is never free while the new text is incomplete.
  * The file is made writable either way, and the new file has the normal
  * attribute.  Results:
  *   0  written (and the previous file is the backup, when one was wanted
  *      and there was a previous file);
- *   1  the previous file could not be put in the backup (its contents are
- *      untouched), or the file could not be created anew (the previous
- *      contents are in the backup), or a write or the close failed (the
- *      backup holds the previous contents);
- *   -2 a backup is wanted but no memory was left for its name (the
- *      file's contents and the old backup are untouched).
- * The text is freed and *text_ref set to null once the file was created
- * anew, whatever the writing gave; before that the text stays the
+ *   1  the file could not be looked at, or the new file could not be
+ *      written, committed or put in place: the file and the backup are as
+ *      they were;
+ *   -2 no memory was left for a name: nothing changed.
+ * The text is freed and *text_ref set to null once the new file was
+ * created, whatever the writing gave; before that the text stays the
  * caller's. */
 int16_t save_text_file(const char *path, char **text_ref, uint16_t flag);
+
+/* Finishes a save of `path` that was stopped between its renames (the file
+ * missing, its ".N~K" file there) by putting the new file in place, and
+ * removes a ".N~K" file left by a save stopped earlier.  Nothing else is
+ * touched. */
+void finish_stopped_save(const char *path);
+
+/* ---- replacing a file whole ----------------------------------------- */
+
+/* The extension of the file that holds new contents until they are put in
+ * place: ".N~K". */
+extern const char new_file_extension[];
+
+/* Writes into `out` the path with its file name's extension replaced by
+ * (or, without one, followed by) `extension`; `out` needs
+ * sibling_name_size() bytes and may be `path` itself. */
+void sibling_name(char *out, const char *path, const char *extension);
+size_t sibling_name_size(const char *path, const char *extension);
+
+/* Deletes the file, read-only or not; true when it is gone, or was never
+ * there. */
+bool remove_file(const char *path);
+
+/* Commits (68h) and closes the handle; true when both worked. */
+bool commit_and_close(uint16_t handle);
+
+/* Puts the complete, committed file `new_name` in the place of `path`,
+ * which exists.  With `old_name`, a file of that name is deleted, `path`
+ * renamed to it and `new_name` renamed to `path`; a failure renames
+ * everything back and removes `new_name`.  The old file stays when
+ * `keep_old` is set (a backup), else it is deleted at the end.  Without
+ * `old_name`, `path` is deleted and `new_name` renamed to it; a failed
+ * rename then leaves the whole new file under its own name.  0 done, 1
+ * failed. */
+int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
+                              bool keep_old);
+
+/* The next run's half of put_new_file_in_place: when `new_name` is there
+ * and `path` is not, the run that made it stopped between its renames, so
+ * `new_name` (when it holds at least `smallest` bytes) is renamed to `path`
+ * and `old_name` (when given) deleted; when both are there, `new_name` is
+ * removed. */
+void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
+                            uint32_t smallest);
 
 #endif

@@ -36,7 +36,9 @@ int16_t load_text_file(const char *path, char **text_ref) {
         dos_close(handle, &err);
         return -2;
     }
-    uint16_t size = (uint16_t)(length + 1);
+    /* Room after the text lets the edits work inside this one block. */
+    uint32_t wanted = length + 1 + TEXT_EDIT_ROOM;
+    uint16_t size = wanted > 0xFFFFu ? (uint16_t)0xFFFFu : (uint16_t)wanted;
     char *block = (char *)malloc(size);
     if (block == 0) {
         dos_close(handle, &err);
@@ -49,8 +51,9 @@ int16_t load_text_file(const char *path, char **text_ref) {
     uint16_t kept = 0;
     bool after_cr = false; /* the last kept byte is a CR from an earlier piece */
     bool ended = false;
-    while (!ended && kept < size - 1) {
-        uint16_t room = (uint16_t)(size - 1 - kept);
+    uint16_t limit = (uint16_t)length; /* the text never passes the file's length */
+    while (!ended && kept < limit) {
+        uint16_t room = (uint16_t)(limit - kept);
         uint16_t count = room < TEXT_FILE_PIECE ? room : (uint16_t)TEXT_FILE_PIECE;
         uint16_t done = 0;
         if (!dos_read(handle, block + kept, count, &done, &err) || done > count) {
@@ -91,37 +94,6 @@ int16_t load_text_file(const char *path, char **text_ref) {
     note_text_block(block, size);
     *text_ref = block;
     return 0;
-}
-
-/* The backup name for `path`: its extension replaced by (or, without one,
- * followed by) ".B~K".  Only a "." in the file name itself counts, so that
- * a dotted directory name never sends the backup (and the delete of an old
- * one) to another directory.  Null when there is no memory. */
-static char *make_backup_name(const char *path) {
-    const char *name = path;
-    for (const char *p = path; *p != 0; ++p) {
-        if (*p == '\\' || *p == '/' || *p == ':') {
-            name = p + 1;
-        }
-    }
-    const char *dot = strrchr(name, '.');
-    size_t stem = dot != 0 ? (size_t)(dot - path) : strlen(path);
-    char *backup = (char *)malloc(stem + sizeof backup_extension);
-    if (backup == 0) {
-        return 0;
-    }
-    memcpy(backup, path, stem);
-    memcpy(backup + stem, backup_extension, sizeof backup_extension);
-    return backup;
-}
-
-/* Clears the read-only bit of the file at `path`, other bits kept. */
-static void make_writable(const char *path) {
-    uint16_t attr = 0;
-    uint16_t err = 0;
-    if (dos_get_attributes(path, &attr, &err)) {
-        dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err);
-    }
 }
 
 struct PieceWriter {
@@ -187,6 +159,42 @@ static bool write_text(uint16_t handle, const char *text) {
     return !writer.failed;
 }
 
+/* A name beside `path` in a new heap block; null when there is no memory. */
+static char *new_sibling_name(const char *path, const char *extension) {
+    char *name = (char *)malloc(sibling_name_size(path, extension));
+    if (name != 0) {
+        sibling_name(name, path, extension);
+    }
+    return name;
+}
+
+/* Writes the text into a new file `name`, committed and closed; on any
+ * failure the file is removed again.  The text is freed once the file was
+ * created. */
+static bool write_new_file(const char *name, char **text_ref) {
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_create(name, 0, &handle, &err)) {
+        return false;
+    }
+    bool written = write_text(handle, *text_ref);
+    note_text_block(0, 0);
+    free(*text_ref);
+    *text_ref = 0;
+    if (!commit_and_close(handle) || !written) {
+        remove_file(name);
+        return false;
+    }
+    return true;
+}
+
+/* Makes an empty file at `path`; true when it was made. */
+static bool create_empty(const char *path) {
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    return dos_create(path, 0, &handle, &err) && commit_and_close(handle);
+}
+
 int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
     if (text_ref == 0 || *text_ref == 0) {
         return 1;
@@ -194,53 +202,50 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
     bool backup_wanted = (flag & 1) == 0;
     uint16_t err = 0;
 
-    /* The file is made writable whether or not a backup is wanted.  When
-     * its attributes cannot be read for any reason but a missing file, it
-     * may still be there, and its contents must not be lost. */
-    bool may_exist = true;
-    bool seen = false;
+    /* Only a file that is certainly missing counts as none: a file whose
+     * attributes cannot be read for any other reason may be there, and its
+     * contents must not be lost. */
     uint16_t attr = 0;
-    if (dos_get_attributes(path, &attr, &err)) {
-        seen = true;
-        dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err);
-    } else if (err == DOS_ERR_FILE_NOT_FOUND || err == DOS_ERR_PATH_NOT_FOUND) {
-        may_exist = false;
-    }
-
-    if (backup_wanted && may_exist) {
-        char *backup = make_backup_name(path);
-        if (backup == 0) {
-            /* Without a backup the file would be emptied with its previous
-             * contents kept nowhere: stop before anything changes. */
-            return -2;
-        }
-        make_writable(backup);
-        dos_delete(backup, &err);
-        bool renamed = dos_rename(path, backup, &err);
-        free(backup);
-        /* The file must not be emptied unless its previous contents are in
-         * the backup; a file that was not seen and turns out to be missing
-         * has none. */
-        if (!renamed && (seen || err != DOS_ERR_FILE_NOT_FOUND)) {
-            return 1;
-        }
-    }
-
-    /* Create anew with the normal attribute: this both empties an existing
-     * file and makes a missing one, opened for writing. */
-    uint16_t handle = 0;
-    if (!dos_create(path, 0, &handle, &err)) {
+    bool exists = dos_get_attributes(path, &attr, &err);
+    if (!exists && err != DOS_ERR_FILE_NOT_FOUND) {
         return 1;
     }
-    char *text = *text_ref;
-    bool failed = !write_text(handle, text);
-    /* Close brings the directory entry up to date; a failure there leaves
-     * the file's length in doubt. */
-    if (!dos_close(handle, &err)) {
-        failed = true;
+    /* A file the caller made empty, or none, holds nothing of the user's:
+     * it is no backup (an older backup stays), and it goes again when the
+     * save fails. */
+    bool ours = !exists || (flag & 2) != 0;
+    char *new_name = new_sibling_name(path, new_file_extension);
+    char *backup = 0;
+    if (new_name == 0 ||
+        (backup_wanted && !ours && (backup = new_sibling_name(path, backup_extension)) == 0)) {
+        free(new_name);
+        return -2;
     }
-    note_text_block(0, 0);
-    free(text);
-    *text_ref = 0;
-    return failed ? 1 : 0;
+
+    int16_t result = 1;
+    /* The file is made writable whether or not a backup is wanted, so that
+     * a read-only start-up file is saved; a missing one is made empty, so
+     * that its name is taken while the new text is incomplete. */
+    bool ready = exists ? (attr & DOS_ATTR_READ_ONLY) == 0 ||
+                              dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err)
+                        : create_empty(path);
+    /* A new file left by a save that was stopped goes first. */
+    if (ready && remove_file(new_name) && write_new_file(new_name, text_ref)) {
+        result = put_new_file_in_place(path, new_name, backup, true);
+    }
+    if (ours && result != 0) {
+        remove_file(path);
+        remove_file(new_name);
+    }
+    free(backup);
+    free(new_name);
+    return result;
+}
+
+void finish_stopped_save(const char *path) {
+    char *new_name = new_sibling_name(path, new_file_extension);
+    if (new_name != 0) {
+        finish_stopped_replace(path, new_name, 0, 0);
+        free(new_name);
+    }
 }

@@ -477,7 +477,7 @@ TEST_F(TextFile, SaveWithoutMemoryForPieceStillWritesAll) {
     const std::string file = big_crlf(50000);
     put("AUTOEXEC.BAT", file);
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
-    host::heap_fail_at(2);  // the backup name, then the piece
+    host::heap_fail_at(3);  // the new file's name, the backup name, then the piece
     host::dos_clear_call_log();
     long live = host::heap_live_blocks();
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
@@ -624,14 +624,23 @@ TEST_F(TextFile, SaveFaultSweepKeepsPreviousOrNewContents) {
                 }
                 const std::string file = exists("AUTOEXEC.BAT") ? get("AUTOEXEC.BAT") : "";
                 const std::string backup = exists("AUTOEXEC.B~K") ? get("AUTOEXEC.B~K") : "";
+                // The file itself holds the old text or the new one, never
+                // a part; with the new one the backup holds the old one.
                 if (r == 0) {
                     EXPECT_EQ(file, next);
                     EXPECT_EQ(backup, previous);
                 } else {
                     EXPECT_EQ(r, 1);
-                    EXPECT_TRUE(file == next || file == previous || backup == previous)
-                        << "the previous contents are lost";
+                    EXPECT_EQ(file, previous);
+                    // An older backup may have made way; it is never cut.
+                    if (s.old_backup) {
+                        EXPECT_TRUE(backup == ancient || !exists("AUTOEXEC.B~K")) << backup;
+                    } else {
+                        EXPECT_FALSE(exists("AUTOEXEC.B~K"));
+                    }
                 }
+                // After an error no file of the save's own is left.
+                EXPECT_FALSE(exists("AUTOEXEC.N~K"));
                 // The text is either given back to the heap or still whole.
                 if (text_ != nullptr) {
                     EXPECT_EQ(text_, given);
@@ -647,17 +656,89 @@ TEST_F(TextFile, SaveFaultSweepKeepsPreviousOrNewContents) {
     EXPECT_GT(injected, 50);
 }
 
-TEST_F(TextFile, SaveStopsWhenRenameFails) {
+// Either rename failing puts everything back: the file, the old backup,
+// and no new file left beside them.
+TEST_F(TextFile, SaveUndoesWhenARenameFails) {
+    for (long nth : {1, 2}) {
+        SCOPED_TRACE("rename " + std::to_string(nth));
+        put("AUTOEXEC.BAT", "PREVIOUS\r\n");
+        put("AUTOEXEC.B~K", "ANCIENT\r\n");
+        ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+        host::dos_fail_call(host::DosCall::rename, nth, DOS_ERR_ACCESS_DENIED);
+        EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
+        EXPECT_EQ(text_, nullptr);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
+        // The old backup goes before the renames; the file's own text is
+        // what matters, and it is still in place.
+        EXPECT_FALSE(exists("AUTOEXEC.N~K"));
+        host::dos_clear_faults();
+    }
+}
+
+// The new text reaches the disk before the renames: it is committed and
+// closed first, and the disk's buffers are written out at the end.
+TEST_F(TextFile, SaveCommitsTheNewFileBeforeTheRenames) {
     put("AUTOEXEC.BAT", "PREVIOUS\r\n");
     ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
-    char *text = text_;
-    host::dos_fail_call(host::DosCall::rename, 1, DOS_ERR_ACCESS_DENIED);
     host::dos_clear_call_log();
-    EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
-    EXPECT_EQ(text_, text);
-    EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
-    EXPECT_EQ(calls_of(host::DosCall::create), 0);
-    EXPECT_EQ(calls_of(host::DosCall::write), 0);
+    ASSERT_EQ(save_text_file(kPath, &text_, 0), 0);
+    std::vector<std::string> calls;
+    for (const auto &record : host::dos_call_log()) {
+        if (record.kind != host::DosCall::get_attributes) {
+            calls.push_back(host::to_string(record));
+        }
+    }
+    const std::vector<std::string> expected = {"create C:\\AUTOEXEC.N~K = 5",
+                                               "write 5 6 = 6",
+                                               "commit 5 = ok",
+                                               "close 5 = ok",
+                                               "rename C:\\AUTOEXEC.BAT C:\\AUTOEXEC.B~K = ok",
+                                               "rename C:\\AUTOEXEC.N~K C:\\AUTOEXEC.BAT = ok"};
+    EXPECT_EQ(calls, expected);
+}
+
+// A save stopped between its renames leaves the previous text as the backup
+// and the new one beside it; the next run puts the new one in place.  One
+// stopped before the renames leaves a new file that the next run removes.
+TEST_F(TextFile, NextRunFinishesAStoppedSave) {
+    put("AUTOEXEC.B~K", "PREVIOUS\r\n");
+    put("AUTOEXEC.N~K", "NEXT\r\n");
+    finish_stopped_save(kPath);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEXT\r\n");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "PREVIOUS\r\n");
+    EXPECT_FALSE(exists("AUTOEXEC.N~K"));
+
+    put("AUTOEXEC.N~K", "HALF");
+    finish_stopped_save(kPath);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEXT\r\n");
+    EXPECT_FALSE(exists("AUTOEXEC.N~K"));
+
+    // Nothing is decided on a file that cannot be looked at.
+    fs::remove(host_path("AUTOEXEC.BAT"));
+    put("AUTOEXEC.N~K", "NEXT\r\n");
+    host::dos_fail_call(host::DosCall::get_attributes, 2, DOS_ERR_ACCESS_DENIED);
+    finish_stopped_save(kPath);
+    EXPECT_FALSE(exists("AUTOEXEC.BAT"));
+    EXPECT_TRUE(exists("AUTOEXEC.N~K"));
+}
+
+// A file the caller has just made empty is no backup: an older backup,
+// perhaps the user's only copy, stays; a failed save removes the file again.
+TEST_F(TextFile, FileMadeEmptyByTheCallerIsNoBackup) {
+    put("AUTOEXEC.BAT", "");
+    put("AUTOEXEC.B~K", "ONLY COPY\r\n");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    EXPECT_EQ(save_text_file(kPath, &text_, 2), 0);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEXT\r\n");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "ONLY COPY\r\n");
+
+    put("AUTOEXEC.BAT", "");
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+    host::dos_disk_full(1, 2);
+    EXPECT_EQ(save_text_file(kPath, &text_, 2), 1);
+    EXPECT_FALSE(exists("AUTOEXEC.BAT"));
+    EXPECT_FALSE(exists("AUTOEXEC.N~K"));
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "ONLY COPY\r\n");
 }
 
 // Single faults whose error code steers the save.
@@ -698,34 +779,36 @@ TEST_P(SaveSteering, Outcome) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveSteering,
     ::testing::Values(
-        // Attributes unreadable: the file may be there, so it is backed up...
+        // Attributes unreadable: the file may be there, so nothing changes.
         SteeringFault{"UnreadableAttributesFileThere", true, host::DosCall::get_attributes,
-                      DOS_ERR_ACCESS_DENIED, 0, "NEXT\r\n", "PREVIOUS\r\n"},
-        // ...and when the rename then finds no file, there was none to keep.
+                      DOS_ERR_ACCESS_DENIED, 1, "PREVIOUS\r\n", nullptr},
         SteeringFault{"UnreadableAttributesNoFile", false, host::DosCall::get_attributes,
-                      DOS_ERR_ACCESS_DENIED, 0, "NEXT\r\n", nullptr},
+                      DOS_ERR_ACCESS_DENIED, 1, nullptr, nullptr},
         // A file that was seen and cannot be renamed is left as it is,
         // whatever the rename says.
         SteeringFault{"SeenFileRenameNotFound", true, host::DosCall::rename, DOS_ERR_FILE_NOT_FOUND,
                       1, "PREVIOUS\r\n", nullptr},
         SteeringFault{"SeenFileRenameDenied", true, host::DosCall::rename, DOS_ERR_ACCESS_DENIED, 1,
                       "PREVIOUS\r\n", nullptr},
-        // Attributes that cannot be set do not stop the backup.
-        SteeringFault{"AttributesNotSet", true, host::DosCall::set_attributes,
-                      DOS_ERR_ACCESS_DENIED, 0, "NEXT\r\n", "PREVIOUS\r\n"},
-        SteeringFault{"CreateFails", true, host::DosCall::create, DOS_ERR_ACCESS_DENIED, 1, nullptr,
-                      "PREVIOUS\r\n"},
+        SteeringFault{"CommitFails", true, host::DosCall::commit, DOS_ERR_WRITE_FAULT, 1,
+                      "PREVIOUS\r\n", nullptr},
+        SteeringFault{"CreateFails", true, host::DosCall::create, DOS_ERR_ACCESS_DENIED, 1,
+                      "PREVIOUS\r\n", nullptr},
         SteeringFault{"CreateFailsNoFile", false, host::DosCall::create, DOS_ERR_ACCESS_DENIED, 1,
-                      nullptr, nullptr}));
+                      nullptr, nullptr},
+        // No file before (the fault is on a call the save never makes):
+        // one is made for the new text, and no backup.
+        SteeringFault{"NoFileBefore", false, host::DosCall::find_first, DOS_ERR_ACCESS_DENIED, 0,
+                      "NEXT\r\n", nullptr}));
 
-TEST_F(TextFile, SaveFailedCreateKeepsTextAndBackup) {
+TEST_F(TextFile, SaveFailedCreateKeepsTextAndFile) {
     put("AUTOEXEC.BAT", "PREVIOUS\r\n");
     ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
     char *text = text_;
     host::dos_fail_call(host::DosCall::create, 1, DOS_ERR_ACCESS_DENIED);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
     EXPECT_EQ(text_, text);
-    EXPECT_EQ(get("AUTOEXEC.B~K"), "PREVIOUS\r\n");
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
 }
 
 TEST_F(TextFile, SaveShortWriteIsFailure) {
@@ -734,8 +817,9 @@ TEST_F(TextFile, SaveShortWriteIsFailure) {
     host::dos_disk_full(1, 4);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
     EXPECT_EQ(text_, nullptr);
-    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEXT");
-    EXPECT_EQ(get("AUTOEXEC.B~K"), "PREVIOUS\r\n");
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
+    EXPECT_FALSE(exists("AUTOEXEC.B~K"));
+    EXPECT_FALSE(exists("AUTOEXEC.N~K"));
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+/* Replacing a file whole: the new contents are written to a file of their
+ * own beside it, committed, and only then put in its place by renames, so
+ * that a failure or a power cut at any moment leaves the previous contents
+ * or the new ones whole.  DOS cannot rename over an existing file, so one
+ * short window stays between two renames: there the file's name is free,
+ * and a later run finds the new file and finishes the job. */
+#include "textedit/textedit.h"
+
+const char new_file_extension[] = ".N~K";
+
+void sibling_name(char *out, const char *path, const char *extension) {
+    const char *name = path;
+    for (const char *p = path; *p != 0; ++p) {
+        if (*p == '\\' || *p == '/' || *p == ':') {
+            name = p + 1;
+        }
+    }
+    /* Only a "." in the file name itself counts, so that a dotted directory
+     * name never sends the sibling to another directory. */
+    const char *dot = strrchr(name, '.');
+    size_t stem = dot != 0 ? (size_t)(dot - path) : strlen(path);
+    memmove(out, path, stem);
+    strcpy(out + stem, extension);
+}
+
+size_t sibling_name_size(const char *path, const char *extension) {
+    return strlen(path) + strlen(extension) + 1;
+}
+
+bool remove_file(const char *path) {
+    uint16_t attr = 0;
+    uint16_t err = 0;
+    if (!dos_get_attributes(path, &attr, &err)) {
+        return err == DOS_ERR_FILE_NOT_FOUND;
+    }
+    if ((attr & DOS_ATTR_READ_ONLY) &&
+        !dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err)) {
+        return false;
+    }
+    return dos_delete(path, &err);
+}
+
+bool commit_and_close(uint16_t handle) {
+    uint16_t err = 0;
+    bool committed = dos_commit(handle, &err);
+    /* The close brings the directory entry up to date; it is made even
+     * after a failed commit, so that no handle is left open. */
+    bool closed = dos_close(handle, &err);
+    return committed && closed;
+}
+
+int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
+                              bool keep_old) {
+    uint16_t err = 0;
+    if (old_name != 0) {
+        /* An older file under the old name goes first; one that cannot go
+         * stops the replacement with nothing changed but the new file. */
+        if (!remove_file(old_name) || !dos_rename(path, old_name, &err)) {
+            remove_file(new_name);
+            return 1;
+        }
+        if (!dos_rename(new_name, path, &err)) {
+            /* Back as it was: the previous file under its own name. */
+            dos_rename(old_name, path, &err);
+            remove_file(new_name);
+            return 1;
+        }
+        if (!keep_old) {
+            /* The replacement is done; an old file left by a failure here
+             * is cleared by the next replacement. */
+            remove_file(old_name);
+        }
+    } else {
+        if (!remove_file(path)) {
+            remove_file(new_name);
+            return 1;
+        }
+        /* The previous file is gone by the caller's wish; the new one is
+         * whole and stays under its own name when it cannot take the name,
+         * for the next run to finish with. */
+        if (!dos_rename(new_name, path, &err)) {
+            return 1;
+        }
+    }
+    dos_disk_reset();
+    return 0;
+}
+
+/* True when the file at `path` can be opened and holds at least `smallest`
+ * bytes. */
+static bool file_holds(const char *path, uint32_t smallest) {
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
+        return false;
+    }
+    uint32_t length = 0;
+    bool ok = dos_seek(handle, DOS_SEEK_END, 0, &length, &err);
+    dos_close(handle, &err);
+    return ok && length >= smallest;
+}
+
+void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
+                            uint32_t smallest) {
+    uint16_t attr = 0;
+    uint16_t err = 0;
+    if (!dos_get_attributes(new_name, &attr, &err)) {
+        return;
+    }
+    if (dos_get_attributes(path, &attr, &err)) {
+        /* The run that left the new file stopped before its renames: the
+         * file in place is the one in force. */
+        remove_file(new_name);
+        return;
+    }
+    if (err != DOS_ERR_FILE_NOT_FOUND) {
+        return; /* nothing is decided on a file that cannot be looked at */
+    }
+    /* Stopped between the renames: the new file was whole before the first
+     * one was made. */
+    if (!file_holds(new_name, smallest)) {
+        /* Cut short while no file stood in place: a new file that never
+         * became whole. */
+        remove_file(new_name);
+        return;
+    }
+    if (dos_rename(new_name, path, &err)) {
+        if (old_name != 0) {
+            remove_file(old_name);
+        }
+        dos_disk_reset();
+    }
+}
