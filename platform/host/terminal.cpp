@@ -467,6 +467,43 @@ void follow_size() {
         g_session->renderer.resize(columns, rows);
 }
 
+// Keys typed while the too-small notice is up never reach the program:
+// the user cannot see what they would do there.  Each is dropped with a beep.
+void drop_key() {
+    write_all(g_out, "\a", 1);
+}
+
+[[noreturn]] void terminal_lost();
+
+// Drops every key the terminal has sent so far, a lone Esc and the start of
+// a sequence still waiting in the decoder included.  Called as the notice
+// goes away: those keys were typed while it was up.
+void drop_typed_keys() {
+    KeyDecoder &decoder = g_session->decoder;
+    for (;;) {
+        struct pollfd p = {g_in, POLLIN, 0};
+        int ready = ::poll(&p, 1, 0);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR)))
+            break;
+        char buf[256];
+        ssize_t n = ::read(g_in, buf, sizeof buf);
+        if (n > 0) {
+            decoder.feed(buf, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        terminal_lost();
+    }
+    if (decoder.waiting())
+        decoder.flush();
+    uint16_t code;
+    while (decoder.next(code))
+        drop_key();
+}
+
 // Drains the self-pipe and acts on what woke us; `repaint` draws the last
 // frame again at once (a caller about to present a new one need not).
 void handle_wakeups(bool repaint) {
@@ -488,6 +525,10 @@ void handle_wakeups(bool repaint) {
     if (continued)
         g_session->renderer.invalidate();
     if (resized || continued) {
+        // Whatever was typed before the size change was noticed counts as
+        // typed at the size the user last saw.
+        if (g_session->renderer.too_small())
+            drop_typed_keys();
         follow_size();
         if (repaint)
             g_session->renderer.repaint();
@@ -613,8 +654,12 @@ bool poll_key(uint16_t &code, int timeout_ms) {
     long long deadline = timeout_ms >= 0 ? now_ms() + timeout_ms : 0;
     KeyDecoder &decoder = g_session->decoder;
     for (;;) {
-        if (decoder.next(code))
-            return true;
+        if (decoder.next(code)) {
+            if (!g_session->renderer.too_small())
+                return true;
+            drop_key();
+            continue;
+        }
         int wait;
         if (decoder.waiting()) {
             wait = g_session->esc_ms;

@@ -19,6 +19,11 @@
 // as a DOS screen stays when a program ends.  A stop (SIGTSTP) gives the
 // terminal back too; SIGCONT takes it again and redraws.  A resize redraws
 // at once, even while the program waits for a key.
+//
+// While the terminal is smaller than 80x25 a notice stands in for the
+// screen, and keys typed meanwhile are dropped, each with a beep, so that
+// nothing happens unseen: once the terminal is large enough again the
+// screen comes back as it was.
 #pragma once
 
 #include <array>
@@ -43,6 +48,7 @@ bool is_open();
 // start line has bit 5 set hides the cursor as on the PC.
 void present(const uint8_t *cells, uint16_t cursor, bool cursor_visible, uint16_t cursor_shape);
 // Waits up to timeout_ms (-1: for ever) for a key; true with its BIOS code.
+// Keys typed while the too-small notice is up are dropped with a beep.
 bool poll_key(uint16_t &code, int timeout_ms);
 void bell();
 // Standard output is the terminal the screen is drawn on.

@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -32,9 +33,16 @@ struct Outcome {
 };
 
 // Runs `body` in a child whose controlling terminal is a new pty of the
-// given size.  Once the child has the terminal, each piece of `input` is
-// typed after its pause in milliseconds.
-using Input = std::vector<std::pair<int, std::string>>;
+// given size.  Once the child has the terminal, each step of `input` is
+// taken after its pause in milliseconds: its bytes are typed, or the
+// terminal is given a new size (the kernel then sends SIGWINCH).
+struct Step {
+    int pause_ms;
+    std::string bytes;
+    int cols = 0;  // non-zero: resize to cols x rows
+    int rows = 0;
+};
+using Input = std::vector<Step>;
 Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int cols = 100,
                int rows = 30) {
     Outcome o;
@@ -88,11 +96,17 @@ Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int co
         if (child_ready && piece < input.size()) {
             auto now = std::chrono::steady_clock::now();
             if (due == std::chrono::steady_clock::time_point{})
-                due = now + std::chrono::milliseconds(input[piece].first);
+                due = now + std::chrono::milliseconds(input[piece].pause_ms);
             if (now >= due) {
-                const std::string &bytes = input[piece].second;
-                ssize_t n = write(master, bytes.data(), bytes.size());
-                EXPECT_EQ(n, static_cast<ssize_t>(bytes.size()));
+                const Step &step = input[piece];
+                if (step.cols) {
+                    struct winsize size = {static_cast<unsigned short>(step.rows),
+                                           static_cast<unsigned short>(step.cols), 0, 0};
+                    EXPECT_EQ(ioctl(master, TIOCSWINSZ, &size), 0);
+                } else {
+                    ssize_t n = write(master, step.bytes.data(), step.bytes.size());
+                    EXPECT_EQ(n, static_cast<ssize_t>(step.bytes.size()));
+                }
                 ++piece;
                 due = {};
             }
@@ -273,6 +287,41 @@ TEST(Pty, RestoredOnEveryWayOut) {
         SCOPED_TRACE(w.name);
         expect_given_back(o);
     }
+}
+
+TEST(Pty, KeysTypedUnderTheTooSmallNoticeAreDroppedWithABeep) {
+    // Shrunk while the program waits for a key: "6", two Enters and a lone
+    // Esc typed then reach nothing; the first key the program gets is the
+    // one typed once the terminal is large again.
+    Outcome o = in_pty(
+        [] {
+            auto f = frame_with("Base I/O address: 2AD6");
+            term::present(f.data(), 0x0012, true, 0x0607);
+            uint16_t code = 0;
+            if (!term::poll_key(code, 10000))
+                return 1;
+            if (code != 0x2D78)  // x
+                return 2;
+            if (term::poll_key(code, 100))
+                return 3;
+            term::close();
+            return 0;
+        },
+        {{100, "", 60, 20}, {200, "6\r\r"}, {100, "\x1b"}, {200, "", 100, 30}, {200, "x"}});
+    ASSERT_TRUE(WIFEXITED(o.status)) << o.status;
+    EXPECT_EQ(WEXITSTATUS(o.status), 0) << o.output;
+    size_t notice = o.output.find("kxsetenv: the terminal is 60x20; it must be at least 80x25");
+    ASSERT_NE(notice, std::string::npos) << o.output;
+    size_t redrawn = o.output.find("Base I/O address: 2AD6", notice);
+    ASSERT_NE(redrawn, std::string::npos) << "the screen did not come back";
+    std::string between = o.output.substr(notice, redrawn - notice);
+    EXPECT_EQ(std::count(between.begin(), between.end(), '\a'), 4) << between;
+    // The screen comes back as it was, cursor and all.
+    EXPECT_NE(o.output.find("\x1b[1;19H", redrawn), std::string::npos);
+    expect_given_back(o);
+    size_t restored = o.output.rfind(restore);
+    ASSERT_NE(restored, std::string::npos);
+    EXPECT_EQ(o.output.substr(restored + sizeof restore - 1), "Base I/O address: 2AD6\r\n");
 }
 
 TEST(Pty, TooSmallTerminalIsRefused) {

@@ -239,6 +239,25 @@ TEST_F(Tmux, SmallTerminalShowsAMessageAndRedrawsWhenBigAgain) {
     EXPECT_EQ(screen().find("must be at least"), std::string::npos);
 }
 
+TEST_F(Tmux, KeysTypedWhileTooSmallDoNothing) {
+    start();
+    ASSERT_TRUE(wait_for("Introduction")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+    const std::string before = screen();
+    run(tmux("resize-window -x 70 -y 20"));
+    ASSERT_TRUE(wait_for("the terminal is 70x20; it must be at least 80x25")) << screen();
+    // Unseen, these would test 26D6 and go on to the interrupt menu.
+    keys("6 Enter Enter");
+    run(tmux("resize-window -x 100 -y 30"));
+    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+    EXPECT_EQ(screen(), before);
+    EXPECT_EQ(pane("#{cursor_x} #{cursor_y} #{cursor_flag}"), "23 14 1\n");
+    keys("Escape");
+    expect_restored("KX-EXIT=0");
+    EXPECT_TRUE(fs::is_empty(dir_ / "drive"));
+}
+
 TEST_F(Tmux, TooSmallAtStartIsAUsageError) {
     start(60, 20);
     ASSERT_TRUE(wait_for("KX-EXIT=2")) << screen();
