@@ -1,5 +1,6 @@
 /* ZENTROVA.CFG: reading with upgrade of older versions, and writing. */
 #include "config/config.h"
+#include "textedit/textedit.h"
 
 #define CONFIG_FILE_NAME "ZENTROVA.CFG"
 
@@ -17,6 +18,12 @@ static_assert(sizeof(older_header) == CARD_CONFIG_HEADER_SIZE + 1, "header is 32
 static_assert(sizeof(oldest_header) == CARD_CONFIG_HEADER_SIZE + 1, "header is 32 characters");
 
 static char config_path[CONFIG_PATH_SIZE];
+/* The new file while it is written, and the old one while it makes way. */
+static char config_new_path[CONFIG_PATH_SIZE];
+static char config_old_path[CONFIG_PATH_SIZE];
+static const char old_file_extension[] = ".O~K";
+
+enum { CONFIG_FILE_SIZE = CARD_CONFIG_HEADER_SIZE + CARD_CONFIG_SIZE };
 static char config_header[CARD_CONFIG_HEADER_SIZE];
 
 /* A word of an entry as the file stores it (two's complement). */
@@ -107,6 +114,9 @@ static bool build_config_path(const char *path) {
     }
     int written = snprintf(config_path, sizeof(config_path), has_separator ? "%s%s" : "%s\\%s",
                            path, CONFIG_FILE_NAME);
+    /* The extensions are as long as the file name's own. */
+    sibling_name(config_new_path, config_path, new_file_extension);
+    sibling_name(config_old_path, config_path, old_file_extension);
     return written == (int)(needed - 1);
 }
 
@@ -138,19 +148,25 @@ static uint16_t record_length_for(const char *header) {
     return 0;
 }
 
-/* Reads exactly `count` bytes; false on an error or an early end of file. */
-static bool read_exactly(uint16_t handle, void *buffer, uint16_t count) {
+enum ReadOutcome { READ_WHOLE, READ_SHORT, READ_FAILED };
+
+/* Reads exactly `count` bytes: whole, cut short by the end of the file, or
+ * failed with an error. */
+static ReadOutcome read_exactly(uint16_t handle, void *buffer, uint16_t count) {
     uint8_t *at = (uint8_t *)buffer;
     uint16_t total = 0;
     while (total < count) {
         uint16_t done = 0;
         uint16_t err;
-        if (!dos_read(handle, at + total, (uint16_t)(count - total), &done, &err) || done == 0) {
-            return false;
+        if (!dos_read(handle, at + total, (uint16_t)(count - total), &done, &err)) {
+            return READ_FAILED;
+        }
+        if (done == 0) {
+            return READ_SHORT;
         }
         total = (uint16_t)(total + done);
     }
-    return true;
+    return READ_WHOLE;
 }
 
 /* Writes `count` bytes; a short write means the disk is full. */
@@ -170,14 +186,19 @@ static void convert_oldest_scale(CardConfig *record) {
 }
 
 /* Reads header and record from the open file and upgrades an older
- * version; false when the file is not usable. */
-static bool read_config_file(uint16_t handle, CardConfig *record) {
-    if (!read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE)) {
-        return false;
+ * version; READ_SHORT too for a header of no known version. */
+static ReadOutcome read_config_file(uint16_t handle, CardConfig *record) {
+    ReadOutcome got = read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE);
+    if (got != READ_WHOLE) {
+        return got;
     }
     uint16_t length = record_length_for(config_header);
-    if (length == 0 || !read_exactly(handle, record, length)) {
-        return false;
+    if (length == 0) {
+        return READ_SHORT;
+    }
+    got = read_exactly(handle, record, length);
+    if (got != READ_WHOLE) {
+        return got;
     }
     if (length == CARD_CONFIG_OLDEST_SIZE) {
         memcpy(record->bytes_1248, default_card_config.bytes_1248, sizeof(record->bytes_1248));
@@ -189,46 +210,85 @@ static bool read_config_file(uint16_t handle, CardConfig *record) {
     if (length != CARD_CONFIG_SIZE) {
         memcpy(record->blocks, default_card_config.blocks, sizeof(record->blocks));
     }
-    return true;
+    return READ_WHOLE;
 }
 
 int16_t read_card_config(const char *path, CardConfig *record) {
     uint16_t handle;
-    uint16_t err;
-    if (build_config_path(path) && dos_open(config_path, DOS_OPEN_READ, &handle, &err)) {
-        bool usable = read_config_file(handle, record);
-        dos_close(handle, &err);
-        if (usable) {
-            return 1;
+    uint16_t err = 0;
+    ReadOutcome got = READ_SHORT;
+    if (build_config_path(path)) {
+        finish_stopped_replace(config_path, config_new_path, config_old_path, CONFIG_FILE_SIZE);
+        if (dos_open(config_path, DOS_OPEN_READ, &handle, &err)) {
+            got = read_config_file(handle, record);
+            dos_close(handle, &err);
+        } else if (err != DOS_ERR_FILE_NOT_FOUND && err != DOS_ERR_PATH_NOT_FOUND) {
+            got = READ_FAILED;
         }
     }
     /* Also overwrites whatever part of a short record was read. */
-    memcpy(record, &default_card_config, sizeof(*record));
-    return 1;
+    if (got != READ_WHOLE) {
+        memcpy(record, &default_card_config, sizeof(*record));
+    }
+    return got == READ_FAILED ? 0 : 1;
+}
+
+/* Copies what an existing file holds past the record into the new file. */
+static bool copy_tail(uint16_t to) {
+    uint16_t from = 0;
+    uint16_t err = 0;
+    if (!dos_open(config_path, DOS_OPEN_READ, &from, &err)) {
+        return false;
+    }
+    uint32_t position = 0;
+    bool ok = dos_seek(from, DOS_SEEK_SET, CONFIG_FILE_SIZE, &position, &err);
+    uint8_t piece[128];
+    while (ok) {
+        uint16_t done = 0;
+        if (!dos_read(from, piece, sizeof piece, &done, &err)) {
+            ok = false;
+        } else if (done == 0) {
+            break;
+        } else {
+            ok = write_exactly(to, piece, done);
+        }
+    }
+    dos_close(from, &err);
+    return ok;
 }
 
 int16_t write_card_config(const char *path, const CardConfig *record) {
     uint16_t handle;
-    uint16_t err;
+    uint16_t err = 0;
+    uint16_t attr = 0;
     if (!build_config_path(path)) {
         return 0;
     }
-    /* Opening rather than creating keeps whatever follows the record in a
-     * longer file. */
-    if (!dos_open(config_path, DOS_OPEN_WRITE, &handle, &err)) {
-        /* Only a missing file is created: a create over a file that exists
-         * but could not be opened would cut it, settings and tail alike. */
-        if (err != DOS_ERR_FILE_NOT_FOUND || !dos_create(config_path, 0, &handle, &err)) {
-            return 0;
-        }
+    bool exists = dos_get_attributes(config_path, &attr, &err);
+    /* Only a file that is certainly missing is made anew; a read-only one
+     * is not the program's to change. */
+    if ((!exists && err != DOS_ERR_FILE_NOT_FOUND) ||
+        (exists && (attr & (DOS_ATTR_READ_ONLY | DOS_ATTR_DIRECTORY)))) {
+        return 0;
     }
-    int16_t result = write_exactly(handle, current_header, CARD_CONFIG_HEADER_SIZE) &&
-                             write_exactly(handle, record, CARD_CONFIG_SIZE)
-                         ? 1
-                         : 0;
-    /* A failed close may leave the directory entry stale: not written. */
-    if (!dos_close(handle, &err)) {
-        result = 0;
+    if (!remove_file(config_new_path) || !dos_create(config_new_path, 0, &handle, &err)) {
+        return 0;
     }
-    return result;
+    bool written = write_exactly(handle, current_header, CARD_CONFIG_HEADER_SIZE) &&
+                   write_exactly(handle, record, CARD_CONFIG_SIZE) &&
+                   (!exists || copy_tail(handle));
+    if (!commit_and_close(handle) || !written) {
+        remove_file(config_new_path);
+        return 0;
+    }
+    if (exists) {
+        return put_new_file_in_place(config_path, config_new_path, config_old_path, false) == 0 ? 1
+                                                                                                : 0;
+    }
+    if (!dos_rename(config_new_path, config_path, &err)) {
+        remove_file(config_new_path);
+        return 0;
+    }
+    dos_disk_reset();
+    return 1;
 }

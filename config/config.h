@@ -85,12 +85,23 @@ static_assert(offsetof(CardConfig, blocks) == CARD_CONFIG_OLDER_SIZE, "layout");
 extern const CardConfig default_card_config;
 
 /* Fills the record from ZENTROVA.CFG in the directory `path`, upgraded to
- * the current layout, or with the whole default record.  Always 1. */
+ * the current layout, or with the whole default record when the file is
+ * missing, short or of no known version: 1.  0 when the file is there but
+ * reading it failed (a DOS error, or a critical error given up): it must not
+ * be written over then, since the card's settings would be lost.  A write
+ * of an earlier run that was stopped between its renames is finished first
+ * (see write_card_config). */
 int16_t read_card_config(const char *path, CardConfig *record);
 
-/* Writes ZENTROVA.CFG in the directory `path` in the current version, over
- * an existing file without truncating it.  1 when written, 0 when the file
- * can be neither opened nor created or a write falls short. */
+/* Writes ZENTROVA.CFG in the directory `path` in the current version.  The
+ * bytes of an existing file past the record are kept.  The new file is
+ * written whole as ZENTROVA.N~K beside it, committed, and then put in place:
+ * the old file is renamed to ZENTROVA.O~K, the new one takes its name, and
+ * the old one is deleted; a failure puts the old file back.  So the file is
+ * the old one or the new one, whole, after any failure; a run stopped
+ * between the renames is finished by the next read.  1 when written, 0 when
+ * not (an existing read-only file is not written), with the old file in
+ * place. */
 int16_t write_card_config(const char *path, const CardConfig *record);
 
 #endif

@@ -1,6 +1,8 @@
 // Reading, upgrading and writing ZENTROVA.CFG on a simulated drive C.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -438,16 +440,117 @@ TEST_F(ConfigFile, EmptyPathIsRefused) {
 
 // ---- failing DOS calls ----
 
-TEST_F(ConfigFile, FailedRecordReadGivesDefaults) {
-    put(cfg(), file_of(kCurrent, pattern(1292)));
-    host::dos_fail_call(host::DosCall::read, 2, DOS_ERR_READ_FAULT);
-    EXPECT_EQ(read_record(), default_bytes());
+// A file that is there but cannot be read is not taken for a missing one:
+// the read says so, so that the card's settings are not written over.
+TEST_F(ConfigFile, FailedReadIsAnError) {
+    struct Case {
+        host::DosCall kind;
+        long nth;
+        uint16_t error;
+    };
+    for (const Case &c : {Case{host::DosCall::read, 1, DOS_ERR_READ_FAULT},
+                          Case{host::DosCall::read, 2, DOS_ERR_READ_FAULT},
+                          Case{host::DosCall::open, 1, DOS_ERR_ACCESS_DENIED},
+                          Case{host::DosCall::open, 1, DOS_ERR_FAIL_ON_INT24}}) {
+        SCOPED_TRACE(std::string(host::dos_call_name(c.kind)) + " #" + std::to_string(c.nth));
+        put(cfg(), file_of(kCurrent, pattern(1292)));
+        host::dos_fail_call(c.kind, c.nth, c.error);
+        EXPECT_EQ(read_card_config("C:\\KORIMUND", &record_), 0);
+        host::dos_clear_faults();
+    }
 }
 
-TEST_F(ConfigFile, FailedOpenForReadingGivesDefaults) {
+TEST_F(ConfigFile, CriticalErrorGivenUpWhileReadingIsAnError) {
     put(cfg(), file_of(kCurrent, pattern(1292)));
-    host::dos_fail_call(host::DosCall::open, 1, DOS_ERR_ACCESS_DENIED);
+    host::CriticalError e;
+    e.code = 0x0B;  // read fault
+    e.retry_allowed = false;
+    dos_set_vector(
+        0x24, critical_error_entry([](uint16_t, uint16_t, far_ptr_t) -> uint8_t { return 3; }));
+    host::dos_critical_call(host::DosCall::read, 2, e);
+    EXPECT_EQ(read_card_config("C:\\KORIMUND", &record_), 0);
+}
+
+// Each DOS call of a write over a file with a tail fails in turn, by an
+// error, a critical error given up, or a full disk: the file is always the
+// old one or the new one, byte for byte, and after a failure nothing of the
+// write's own is left beside it.
+TEST_F(ConfigFile, EveryFaultLeavesTheOldFileOrTheNewOne) {
+    Bytes before = file_of(kOlder, pattern(1262));
+    before.resize(1400, 0x5A);  // past the current record: a tail to keep
+    CardConfig next = default_card_config;
+    next.base_address = 0x300;
+    Bytes after = file_of(kCurrent, record_bytes(next));
+    after.insert(after.end(), before.begin() + 1324, before.end());
+
+    auto clean = [&] {
+        for (const char *n : {"ZENTROVA.CFG", "ZENTROVA.N~K", "ZENTROVA.O~K"}) {
+            fs::remove(root_ / "KORIMUND" / n);
+        }
+        put(cfg(), before);
+        host::dos_clear_call_log();
+    };
+    clean();
+    ASSERT_EQ(write_card_config("C:\\KORIMUND", &next), 1);
+    ASSERT_EQ(get(cfg()), after);
+    std::vector<std::pair<host::DosCall, long>> sites;
+    std::map<host::DosCall, long> seen;
+    for (const auto &record : host::dos_call_log()) {
+        sites.emplace_back(record.kind, ++seen[record.kind]);
+    }
+    ASSERT_GE(seen[host::DosCall::rename], 2);
+    dos_set_vector(
+        0x24, critical_error_entry([](uint16_t, uint16_t, far_ptr_t) -> uint8_t { return 3; }));
+    for (const auto &[kind, nth] : sites) {
+        for (int fault = 0; fault < 3; ++fault) {
+            if (fault == 2 && kind != host::DosCall::write) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(host::dos_call_name(kind)) + " #" + std::to_string(nth) +
+                         " fault " + std::to_string(fault));
+            clean();
+            if (fault == 0) {
+                host::dos_fail_call(kind, nth, DOS_ERR_ACCESS_DENIED);
+            } else if (fault == 1) {
+                host::CriticalError e;
+                e.code = 0x00;
+                host::dos_critical_call(kind, nth, e);
+            } else {
+                host::dos_disk_full(nth, 10);
+            }
+            int16_t r = write_card_config("C:\\KORIMUND", &next);
+            host::dos_clear_faults();
+            for (uint16_t handle : host::dos_open_files()) {
+                dos_close(handle, nullptr);  // a close that failed did nothing
+            }
+            EXPECT_EQ(get(cfg()), r == 1 ? after : before);
+            EXPECT_FALSE(fs::exists(root_ / "KORIMUND" / "ZENTROVA.N~K"));
+            if (r == 0) {
+                EXPECT_FALSE(fs::exists(root_ / "KORIMUND" / "ZENTROVA.O~K"));
+            }
+        }
+    }
+}
+
+// A write stopped between its renames leaves the old file as ZENTROVA.O~K
+// and the new one as ZENTROVA.N~K; the next read puts the new one in place.
+// A new file cut short while no file stood in place is thrown away.
+TEST_F(ConfigFile, NextReadFinishesAStoppedWrite) {
+    CardConfig next = default_card_config;
+    next.base_address = 0x300;
+    Bytes whole = file_of(kCurrent, record_bytes(next));
+    put(root_ / "KORIMUND" / "ZENTROVA.O~K", file_of(kOlder, pattern(1262)));
+    put(root_ / "KORIMUND" / "ZENTROVA.N~K", whole);
+    EXPECT_EQ(read_record(), record_bytes(next));
+    EXPECT_EQ(get(cfg()), whole);
+    EXPECT_FALSE(fs::exists(root_ / "KORIMUND" / "ZENTROVA.O~K"));
+    EXPECT_FALSE(fs::exists(root_ / "KORIMUND" / "ZENTROVA.N~K"));
+
+    fs::remove(cfg());
+    put(root_ / "KORIMUND" / "ZENTROVA.N~K", Bytes(whole.begin(), whole.begin() + 1000));
     EXPECT_EQ(read_record(), default_bytes());
+    EXPECT_FALSE(fs::exists(cfg()));
+    EXPECT_FALSE(fs::exists(root_ / "KORIMUND" / "ZENTROVA.N~K"));
 }
 
 TEST_F(ConfigFile, FailedCreateIsNotWritten) {
