@@ -83,6 +83,12 @@ far_ptr_t dos_get_dta(void);
 void dos_set_dta(far_ptr_t dta);
 far_ptr_t far_address_of(void *buffer);
 
+/* 19h current drive (0 = A) and 47h current directory of a drive (0 =
+ * the current drive, 1 = A): the path from the root without the drive and
+ * the leading backslash, "" at the root, into 64 bytes. */
+uint8_t dos_current_drive(void);
+bool dos_current_directory(uint8_t drive, char *path, uint16_t *err);
+
 /* 4Eh find first: true when an entry matches `pattern` under the search
  * attribute (0x10 admits directories and ordinary files).  The 43-byte
  * find record is written into the current disk transfer area. */

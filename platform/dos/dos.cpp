@@ -321,6 +321,21 @@ bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
     return true;
 }
 
+uint8_t dos_current_drive(void) {
+    DosRegs r = dos_regs();
+    r.ax = 0x1900;
+    dos_call(&r, 0);
+    return (uint8_t)r.ax;
+}
+
+bool dos_current_directory(uint8_t drive, char *path, uint16_t *err) {
+    DosRegs r = dos_regs();
+    r.ax = 0x4700;
+    r.dx = drive;
+    r.si = near_address(path);
+    return dos_call(&r, err);
+}
+
 bool dos_commit(uint16_t handle, uint16_t *err) {
     DosRegs r = dos_regs();
     r.ax = 0x6800;
