@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace host {
 namespace {
@@ -274,78 +273,6 @@ BusyLines g_busy;
 bool g_present = false;
 
 }  // namespace
-
-namespace {
-
-bool parse_number(std::string_view text, int radix, unsigned max, unsigned &value) {
-    if (text.empty() || text.size() > 10)
-        return false;
-    const char *end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, radix);
-    return ec == std::errc() && ptr == end && value <= max;
-}
-
-// N+N+... of interrupt lines 0 to 15, or "none".
-bool parse_lines(std::string_view text, uint16_t forbidden, uint16_t &lines) {
-    lines = 0;
-    if (text == "none")
-        return true;
-    while (true) {
-        const size_t plus = text.find('+');
-        unsigned line = 0;
-        if (!parse_number(text.substr(0, plus), 10, 15, line) || (forbidden & (1u << line)))
-            return false;
-        lines = uint16_t(lines | (1u << line));
-        if (plus == std::string_view::npos)
-            return true;
-        text.remove_prefix(plus + 1);
-    }
-}
-
-}  // namespace
-
-bool parse_card_spec(std::string_view text, CardSpec &spec, std::string &error) {
-    CardSpec result;
-    if (text == "none") {
-        result.present = false;
-        spec = result;
-        return true;
-    }
-    while (true) {
-        const size_t comma = text.find(',');
-        const std::string_view item = text.substr(0, comma);
-        const size_t eq = item.find('=');
-        const std::string_view key = item.substr(0, eq);
-        const std::string_view value =
-            eq == std::string_view::npos ? std::string_view() : item.substr(eq + 1);
-        unsigned n = 0;
-        bool ok = eq != std::string_view::npos;
-        if (!ok) {
-        } else if (key == "base") {
-            ok = value.size() <= 4 && parse_number(value, 16, 0xFFFF, n) && n != 0;
-            result.base = uint16_t(n);
-        } else if (key == "lines") {
-            ok = parse_lines(value, 0, result.lines);
-        } else if (key == "busy") {
-            ok = parse_lines(value, (1u << 0) | (1u << 2), result.busy);
-        } else if (key == "fail") {
-            ok = parse_number(value, 10, 1000000, n);
-            result.fail = n;
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            error = "--card: bad item '" + std::string(item) +
-                    "' (none, or base=HHHH,lines=N+N|none,busy=N+N,fail=N)";
-            return false;
-        }
-        if (comma == std::string_view::npos)
-            break;
-        text.remove_prefix(comma + 1);
-    }
-    spec = result;
-    return true;
-}
 
 void card_sim_start(const CardSpec &spec) {
     g_knobs = CardKnobs();

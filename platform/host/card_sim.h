@@ -4,18 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "platform/host/machine.h"
 
 namespace host {
-
-// The --card option: "none", or a comma list of base=HHHH (hex, non-zero),
-// lines=N+N... or lines=none, busy=N+N... (not the timer's 0 or the cascade's
-// 2) and fail=N.  Items not given keep the defaults of CardSpec.  False with
-// a message on a malformed spec.
-bool parse_card_spec(std::string_view text, CardSpec &spec, std::string &error);
 
 // How the card answers the presence test, for showing its thresholds at
 // their edges.  Positions count entries of the 39-register probe table from

@@ -167,10 +167,13 @@ void poll_terminal(Machine &m) {
         kbd_push(m, code);
 }
 
+// Snapshots are numbered with or without a sink, so that the number of a
+// wait is the same whether or not --screens was given.
 void write_snapshot(Machine &m, bool exit) {
+    ++m.snapshots;
     if (!m.config.screens)
         return;
-    *m.config.screens << snapshot_text(++m.snapshots, exit);
+    *m.config.screens << snapshot_text(m.snapshots, exit);
     m.config.screens->flush();
 }
 
@@ -183,8 +186,23 @@ void keys_exhausted() {
         if (g_machine && g_machine->running && kbd_peek(code))
             return;
     }
+    Machine &m = machine();
+    // An interactive wait has written its snapshot before it waited; a
+    // scripted one writes it only before the key it gives, so its number is
+    // the next, the one stop() gives the exit snapshot.
+    const bool terminal = interactive(m);
+    const int screen = terminal ? m.snapshots : m.snapshots + 1;
     stop();
-    std::exit(3);
+    std::fprintf(stderr,
+                 terminal ? "kxsetenv: the terminal gave no more keys at screen %d\n"
+                          : "kxsetenv: key script used up at screen %d\n",
+                 screen);
+    // stop() has flushed the record sinks: one that failed makes the run's
+    // record untrue, which outranks the used-up script (the host entry
+    // names the file on its way out).
+    const bool record_failed = (m.config.screens && m.config.screens->fail()) ||
+                               (m.config.trace && m.config.trace->fail());
+    std::exit(record_failed ? 2 : 3);
 }
 
 // ---- the machine's own interrupt routines ----

@@ -1,7 +1,10 @@
 // kxsetenv: the set-up program on the simulated PC, in a terminal or headless.
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,19 +19,82 @@ extern int kx_program_main(int argc, char **argv);
 
 namespace {
 
-bool open_output(const std::string &option, const std::string &file, std::ofstream &out) {
+// A descriptor 0, 1 or 2 that is closed would be taken by the next file
+// opened, and the program's standard output or our messages would land in
+// it.  Each closed one is put on /dev/null before any other file is opened.
+bool open_closed_standard_descriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lower ones are open by now, so open() gives `fd` itself.
+        const int got = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (got != fd) {
+            if (got >= 0)
+                ::close(got);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The run's record files.  A write that fails leaves its stream failed: the
+// rest of that record is dropped, but the run goes on to its end, so that
+// the program's own files are written as they would be; the failure shows
+// as one line on standard error and exit status 2 when the run is over.
+struct Record {
+    const char *option;
+    std::string file;
+    std::ofstream stream;
+};
+Record g_screens{"--screens", {}, {}};
+Record g_trace{"--trace-ports", {}, {}};
+bool g_records_closed = false;
+
+bool open_record(Record &record, const std::string &file) {
+    record.file = file;
     if (file.empty())
         return true;
-    out.open(file, std::ios::binary | std::ios::trunc);
-    if (out)
+    record.stream.open(file, std::ios::binary | std::ios::trunc);
+    if (record.stream)
         return true;
-    std::fprintf(stderr, "kxsetenv: %s %s: cannot be written\n", option.c_str(), file.c_str());
+    std::fprintf(stderr, "kxsetenv: %s %s: cannot be written\n", record.option, file.c_str());
     return false;
+}
+
+// Closes the record files (a close that fails counts as a failed write) and
+// names each that was not written whole.  True when all were.
+bool close_records() {
+    if (g_records_closed)
+        return true;
+    g_records_closed = true;
+    bool whole = true;
+    for (Record *record : {&g_screens, &g_trace}) {
+        if (!record->stream.is_open())
+            continue;
+        record->stream.close();
+        if (record->stream.fail()) {
+            std::fprintf(stderr, "kxsetenv: %s %s: could not be written whole\n", record->option,
+                         record->file.c_str());
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+// A run that ends inside the machine (a used-up key script) leaves by
+// exit(); the machine picks the status and this names the files.
+void close_records_at_exit() {
+    close_records();
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (!open_closed_standard_descriptors()) {
+        std::fputs("kxsetenv: /dev/null cannot be opened for a closed standard descriptor\n",
+                   stderr);
+        return 2;
+    }
     host::Options options;
     std::string error;
     if (!host::parse_options(argc, argv, options, error)) {
@@ -43,15 +109,14 @@ int main(int argc, char **argv) {
         std::fputs(host::version_text().c_str(), stdout);
         return 0;
     }
-    std::ofstream screens, trace;
-    if (!open_output("--screens", options.screens_file, screens) ||
-        !open_output("--trace-ports", options.trace_file, trace))
+    std::atexit(close_records_at_exit);
+    if (!open_record(g_screens, options.screens_file) || !open_record(g_trace, options.trace_file))
         return 2;
     host::Config &config = options.config;
-    if (!options.screens_file.empty())
-        config.screens = &screens;
-    if (!options.trace_file.empty())
-        config.trace = &trace;
+    if (g_screens.stream.is_open())
+        config.screens = &g_screens.stream;
+    if (g_trace.stream.is_open())
+        config.trace = &g_trace.stream;
     config.use_host_environment = true;
     if (!config.headless) {
         if (!::isatty(STDIN_FILENO)) {
@@ -66,8 +131,11 @@ int main(int argc, char **argv) {
         }
     }
 
+    // The program sees its command line as DOS gives it: one tail, cut at
+    // 126 characters, split again as the DOS start-up code splits it.
     std::vector<std::string> args{"KXSETENV"};
-    args.insert(args.end(), options.program_args.begin(), options.program_args.end());
+    for (auto &word : host::split_command_tail(host::command_tail(options.program_args)))
+        args.push_back(std::move(word));
     std::vector<char *> program_argv;
     for (auto &a : args)
         program_argv.push_back(a.data());
@@ -81,5 +149,5 @@ int main(int argc, char **argv) {
     host::stop();
     host::end_signal_point();  // a signal held over the last file change ends the run now
     term::close();
-    return 0;
+    return close_records() ? 0 : 2;
 }

@@ -1,10 +1,14 @@
 // Host program options.
 #include "platform/host/options.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/host/keyscript.h"
 
@@ -77,15 +81,45 @@ bool add_drive(const std::string &value, Options &o, std::string &error) {
     return true;
 }
 
-bool read_key_script(const std::string &file, Options &o, std::string &error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+// Reads at most kKeyScriptLimit bytes and one more, to tell a script that
+// fits from one that does not.  Pipes, FIFOs and devices are read the same
+// way, so `--keys /dev/zero` stops at the limit.
+bool read_bounded(const std::string &file, std::string &text, std::string &error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return fail(error, "--keys " + file + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    text.clear();
+    char chunk[65536];
+    for (;;) {
+        const size_t room = kKeyScriptLimit + 1 - text.size();
+        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, room));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return fail(error, "--keys " + file + ": cannot be read");
+        }
+        if (n == 0)
+            break;
+        text.append(chunk, static_cast<size_t>(n));
+        if (text.size() > kKeyScriptLimit) {
+            ::close(fd);
+            return fail(error, "--keys " + file + ": longer than 1 MiB (" +
+                                   std::to_string(kKeyScriptLimit) +
+                                   " bytes), the most a key script may hold");
+        }
+    }
+    ::close(fd);
+    return true;
+}
+
+bool read_key_script(const std::string &file, Options &o, std::string &error) {
+    std::string text;
+    if (!read_bounded(file, text, error))
+        return false;
     std::vector<uint16_t> keys;
     std::string why;
-    if (!parse_key_script(text.str(), keys, why))
+    if (!parse_key_script(text, keys, why))
         return fail(error, "--keys " + file + ": " + why);
     o.config.keys = std::move(keys);
     o.config.headless = true;
@@ -94,10 +128,11 @@ bool read_key_script(const std::string &file, Options &o, std::string &error) {
 
 }  // namespace
 
-bool parse_card_spec(const std::string &text, CardSpec &spec, std::string &error) {
-    spec = CardSpec{};
+bool parse_card_spec(const std::string &text, CardSpec &result, std::string &error) {
+    CardSpec spec;
     if (lower(text) == "none") {
         spec.present = false;
+        result = spec;
         return true;
     }
     if (text.empty())
@@ -120,12 +155,25 @@ bool parse_card_spec(const std::string &text, CardSpec &spec, std::string &error
             if (!hex)
                 return fail(error, "--card base=" + value + ": expected 1 to 4 hexadecimal digits");
             spec.base = static_cast<uint16_t>(std::stoul(value, nullptr, 16));
+            // Port 0 is the DMA controller's; no card can be selected there.
+            if (spec.base == 0)
+                return fail(error, "--card base=" + value + ": the base cannot be 0");
         } else if (key == "lines") {
             if (!parse_lines("lines", value, spec.lines, error))
                 return false;
         } else if (key == "busy") {
             if (!parse_lines("busy", value, spec.busy, error))
                 return false;
+            // Line 0 is the timer's, which the machine itself raises at every
+            // tick, and line 2 carries the second controller: neither can be
+            // another device's line.
+            if (spec.busy & 1u)
+                return fail(error, "--card busy=" + value +
+                                       ": line 0 is the timer's and cannot be a busy line");
+            if (spec.busy & 4u)
+                return fail(error, "--card busy=" + value +
+                                       ": line 2 is the cascade from the second controller and "
+                                       "cannot be a busy line");
         } else if (key == "fail") {
             unsigned long n;
             if (!parse_decimal(value, 1000000, n))
@@ -135,10 +183,48 @@ bool parse_card_spec(const std::string &text, CardSpec &spec, std::string &error
         } else {
             return fail(error, "--card: unknown key \"" + key + "\" (base, lines, busy or fail)");
         }
-        if (comma == std::string::npos)
+        if (comma == std::string::npos) {
+            result = spec;
             return true;
+        }
         start = comma + 1;
     }
+}
+
+std::string command_tail(const std::vector<std::string> &args) {
+    std::string tail;
+    for (const auto &a : args)
+        tail += ' ' + a;
+    if (tail.size() > kCommandTailLimit)
+        tail.resize(kCommandTailLimit);
+    return tail;
+}
+
+// The DOS start-up code's split, step for step: blanks and tabs separate
+// words, a CR where a word may start ends the tail, and a word runs to the
+// next blank or tab (a CR inside a word stops the scan but stays in the
+// word, which then runs to the end of the tail).  It stops at 64 entries
+// with argv[0]; 126 characters hold at most 63 words, so that limit is
+// never met here.
+std::vector<std::string> split_command_tail(const std::string &tail) {
+    std::string text = tail.substr(0, std::min(tail.size(), kCommandTailLimit));
+    text.resize(std::strlen(text.c_str()));  // the copy is a C string
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    std::vector<size_t> starts;
+    size_t p = 0;
+    while (p < text.size()) {
+        while (p < text.size() && blank(text[p]))
+            text[p++] = '\0';
+        if (p == text.size() || text[p] == '\r')
+            break;
+        starts.push_back(p);
+        while (p < text.size() && !blank(text[p]) && text[p] != '\r')
+            ++p;
+    }
+    std::vector<std::string> words;
+    for (size_t at : starts)
+        words.emplace_back(text.c_str() + at);
+    return words;
 }
 
 bool parse_options(int argc, const char *const *argv, Options &o, std::string &error) {
@@ -248,6 +334,8 @@ std::string usage_text() {
            "Runs the Korimundaplex environment set-up program on a simulated PC, drawing\n"
            "its screen in this terminal.  Arguments that begin with -- are the host's;\n"
            "the rest is the program's own command line.  -- ends the host's options.\n"
+           "As under DOS, the program gets its arguments as one command tail, each\n"
+           "after a blank, cut at 126 characters, and split again at blanks and tabs.\n"
            "\n"
            "  --help                 this text\n"
            "  --version              the version\n"
@@ -255,14 +343,16 @@ std::string usage_text() {
            "                         --drive C, drive C is the current directory; C is\n"
            "                         the current drive\n"
            "  --card SPEC            the simulated card: none, or a comma list of\n"
-           "                         base=HHHH (hex, default 2AD6),\n"
+           "                         base=HHHH (hex, not 0, default 2AD6),\n"
            "                         lines=N+N... or lines=none (interrupt lines it\n"
            "                         reaches, 0-15, default 5+10+11+12),\n"
-           "                         busy=N+N... (lines another device raises),\n"
+           "                         busy=N+N... (lines another device raises; not\n"
+           "                         the timer's 0 or the cascade's 2),\n"
            "                         fail=N (presence tests that read back wrong)\n"
            "  --display KIND         vga (default), ega, cga or mono\n"
-           "  --keys FILE            headless: keys from FILE, simulated time; a run\n"
-           "                         that wants a key after the last ends with status 3\n"
+           "  --keys FILE            headless: keys from FILE (at most 1 MiB; a pipe\n"
+           "                         will do), simulated time; a run that wants a key\n"
+           "                         after the last ends with status 3\n"
            "  --screens FILE         a snapshot of the screen at every key wait and at exit\n"
            "  --trace-ports FILE     every port access, in order\n"
            "\n"
@@ -272,8 +362,11 @@ std::string usage_text() {
            "Environment: KORIMUNDX and COMSPEC as the program sees them; KXSETENV_ESC_MS,\n"
            "the milliseconds that tell a lone Esc from a key sequence (default 25).\n"
            "\n"
-           "Exit status: 0 when the program ends, 2 for a usage error, 3 when a key\n"
-           "file is used up; after SIGINT, SIGTERM or SIGHUP, 128 + the signal.\n";
+           "Exit status: 0 when the program ends; 2 for a usage error (a key file over\n"
+           "1 MiB too) or when --screens or --trace-ports could not be written whole\n"
+           "(the run still goes to its end); 3 when the key file is used up, with a\n"
+           "line naming the screen it ended at; after SIGINT, SIGTERM or SIGHUP,\n"
+           "128 + the signal.\n";
 }
 
 std::string version_text() {

@@ -25,14 +25,34 @@ struct Options {
     std::vector<std::string> program_args;
 };
 
+// The most a key script may hold, in bytes (1 MiB).  A pipe or a device is
+// read up to it as a file is, so an endless one is refused, not swallowed.
+constexpr size_t kKeyScriptLimit = size_t(1) << 20;
+
 // Takes the host's options out of argv (argv[0] is skipped).  A usage error
 // gives false and a one-line message without the program's name.  Drive
 // folders must exist; a key script is read and parsed here.  Without a
 // --drive C, drive C is the current directory.
 bool parse_options(int argc, const char *const *argv, Options &options, std::string &error);
 
-// Parses a --card value into `spec`.
+// Parses a --card value: "none", or a comma list of base=HHHH (1 to 4 hex
+// digits, not 0), lines=N+N... or lines=none, busy=N+N... or busy=none
+// (lines 0 to 15, but not the timer's 0 or the cascade's 2) and fail=N.
+// Keys not given keep the defaults of CardSpec.  On an error `spec` is left
+// as it was and `error` holds one line.
 bool parse_card_spec(const std::string &text, CardSpec &spec, std::string &error);
+
+// The longest command tail DOS gives a program (PSP:80h holds its length,
+// then the text and a CR, in 128 bytes).
+constexpr size_t kCommandTailLimit = 126;
+
+// The command tail COMMAND.COM would build for the program's arguments: each
+// after one blank, as typed after the program's name, cut at 126 characters.
+std::string command_tail(const std::vector<std::string> &args);
+
+// The tail split into the program's arguments as the DOS build's start-up
+// code splits it (argv[0] not included).
+std::vector<std::string> split_command_tail(const std::string &tail);
 
 std::string usage_text();
 std::string version_text();

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -109,40 +111,96 @@ TEST_F(Options, DriveErrors) {
     EXPECT_EQ(fails({"--drive"}), "--drive needs a value");
 }
 
-TEST_F(Options, Card) {
-    ASSERT_TRUE(parse({"--card", "none"}));
-    EXPECT_FALSE(o.config.card.present);
-    ASSERT_TRUE(parse({"--card=base=300,lines=5+7,busy=10+0,fail=2"})) << error;
-    EXPECT_TRUE(o.config.card.present);
-    EXPECT_EQ(o.config.card.base, 0x300);
-    EXPECT_EQ(o.config.card.lines, (1 << 5) | (1 << 7));
-    EXPECT_EQ(o.config.card.busy, (1 << 10) | 1);
-    EXPECT_EQ(o.config.card.fail, 2u);
-    ASSERT_TRUE(parse({"--card", "lines=none,base=2ad6"}));
-    EXPECT_EQ(o.config.card.lines, 0);
-    EXPECT_EQ(o.config.card.base, 0x2AD6);
-    EXPECT_EQ(o.config.card.busy, 0);
-    ASSERT_TRUE(parse({"--card", "lines=15"}));
-    EXPECT_EQ(o.config.card.lines, 1 << 15);
+// The one --card parser, the one the program runs.  On an error the spec is
+// left as it was and the message is one line.
+TEST(CardSpec, Table) {
+    constexpr uint16_t kDefaultLines = (1u << 5) | (1u << 10) | (1u << 11) | (1u << 12);
+    const std::string lines_msg = ": lines are numbers from 0 to 15 joined by +, or none";
+    const std::string kv_msg = "\" is not KEY=VALUE (base, lines, busy or fail)";
+    const std::string busy0_msg = ": line 0 is the timer's and cannot be a busy line";
+    const std::string busy2_msg =
+        ": line 2 is the cascade from the second controller and cannot be a busy line";
+    struct Case {
+        std::string text;
+        std::string error;  // empty: accepted, with the values below
+        bool present = true;
+        uint16_t base = 0x2AD6, lines = kDefaultLines, busy = 0;
+        unsigned fail = 0;
+    } cases[] = {
+        {"none", "", false},
+        {"NONE", "", false},
+        {"base=300", "", true, 0x0300},
+        {"base=2ad7,fail=2", "", true, 0x2AD7, kDefaultLines, 0, 2},
+        {"BASE=FFFF", "", true, 0xFFFF},
+        {"base=0001", "", true, 0x0001},
+        {"base=300,lines=5+7,busy=10+15,fail=1000000", "", true, 0x300, (1 << 5) | (1 << 7),
+         (1 << 10) | (1 << 15), 1000000},
+        {"lines=5+12,busy=10", "", true, 0x2AD6, 0x1020, 0x0400},
+        {"lines=none,busy=none", "", true, 0x2AD6, 0, 0},
+        {"lines=15", "", true, 0x2AD6, 1 << 15},
+        {"busy=1+3+8+9", "", true, 0x2AD6, kDefaultLines,
+         (1 << 1) | (1 << 3) | (1 << 8) | (1 << 9)},
+        // The card's own lines may be any; only a busy line is kept off 0 and 2.
+        {"lines=0+2", "", true, 0x2AD6, (1 << 0) | (1 << 2)},
+
+        {"base=0", "--card base=0: the base cannot be 0"},
+        {"base=0000", "--card base=0000: the base cannot be 0"},
+        {"busy=0", "--card busy=0" + busy0_msg},
+        {"busy=10+0", "--card busy=10+0" + busy0_msg},
+        {"busy=2", "--card busy=2" + busy2_msg},
+        {"lines=5,busy=11+2+12", "--card busy=11+2+12" + busy2_msg},
+        {"base=12345", "--card base=12345: expected 1 to 4 hexadecimal digits"},
+        {"base=XY", "--card base=XY: expected 1 to 4 hexadecimal digits"},
+        {"base=0x300", "--card base=0x300: expected 1 to 4 hexadecimal digits"},
+        {"lines=16", "--card lines=16" + lines_msg},
+        {"lines=5+", "--card lines=5+" + lines_msg},
+        {"lines=5++7", "--card lines=5++7" + lines_msg},
+        {"busy=x", "--card busy=x" + lines_msg},
+        {"fail=-1", "--card fail=-1: expected a number from 0 to 1000000"},
+        {"fail=1000001", "--card fail=1000001: expected a number from 0 to 1000000"},
+        {"irq=5", "--card: unknown key \"irq\" (base, lines, busy or fail)"},
+        {"base", "--card: \"base" + kv_msg},
+        {"base=300,", "--card: \"" + kv_msg},
+        {"base=", "--card: \"base=" + kv_msg},
+        {"", "--card: expected none or a list such as base=2AD6,lines=5+10"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        host::CardSpec spec;
+        spec.base = 0x1111;
+        spec.busy = 0x0008;
+        std::string error;
+        const bool ok = host::parse_card_spec(c.text, spec, error);
+        if (!c.error.empty()) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(spec.base, 0x1111);
+            EXPECT_EQ(spec.busy, 0x0008);
+            continue;
+        }
+        ASSERT_TRUE(ok) << error;
+        EXPECT_EQ(spec.present, c.present);
+        EXPECT_EQ(spec.base, c.base);
+        EXPECT_EQ(spec.lines, c.lines);
+        EXPECT_EQ(spec.busy, c.busy);
+        EXPECT_EQ(spec.fail, c.fail);
+    }
 }
 
-TEST_F(Options, CardErrors) {
-    const std::string lines_msg = ": lines are numbers from 0 to 15 joined by +, or none";
-    EXPECT_EQ(fails({"--card", "lines=16"}), "--card lines=16" + lines_msg);
-    EXPECT_EQ(fails({"--card", "lines=5++7"}), "--card lines=5++7" + lines_msg);
-    EXPECT_EQ(fails({"--card", "busy=x"}), "--card busy=x" + lines_msg);
-    EXPECT_EQ(fails({"--card", "base=12345"}),
-              "--card base=12345: expected 1 to 4 hexadecimal digits");
-    EXPECT_EQ(fails({"--card", "base=0x300"}),
-              "--card base=0x300: expected 1 to 4 hexadecimal digits");
-    EXPECT_EQ(fails({"--card", "fail=-1"}), "--card fail=-1: expected a number from 0 to 1000000");
-    EXPECT_EQ(fails({"--card", "irq=5"}),
-              "--card: unknown key \"irq\" (base, lines, busy or fail)");
-    EXPECT_EQ(fails({"--card", "base"}),
-              "--card: \"base\" is not KEY=VALUE (base, lines, busy or fail)");
-    EXPECT_EQ(fails({"--card", "base=300,"}),
-              "--card: \"\" is not KEY=VALUE (base, lines, busy or fail)");
-    EXPECT_EQ(fails({"--card="}), "--card: expected none or a list such as base=2AD6,lines=5+10");
+// --card hands its value to that parser, and each --card starts from the
+// defaults.
+TEST_F(Options, CardOption) {
+    ASSERT_TRUE(parse({"--card=base=300,busy=10", "--card", "lines=none"})) << error;
+    EXPECT_TRUE(o.config.card.present);
+    EXPECT_EQ(o.config.card.base, 0x2AD6);
+    EXPECT_EQ(o.config.card.lines, 0);
+    EXPECT_EQ(o.config.card.busy, 0);
+    ASSERT_TRUE(parse({"--card", "none"}));
+    EXPECT_FALSE(o.config.card.present);
+    EXPECT_EQ(fails({"--card", "busy=2"}),
+              "--card busy=2" + std::string(": line 2 is the cascade from the second "
+                                            "controller and cannot be a busy line"));
+    EXPECT_EQ(fails({"--card"}), "--card needs a value");
 }
 
 TEST_F(Options, Display) {
@@ -180,6 +238,83 @@ TEST_F(Options, KeysAndOutputFiles) {
     EXPECT_EQ(fails({"--keys", path("none")}), "--keys " + path("none") + ": cannot be read");
     EXPECT_EQ(fails({"--keys="}), "--keys needs a file");
     EXPECT_EQ(fails({"--screens"}), "--screens needs a value");
+}
+
+// A key script is read up to 1 MiB, from a file or a FIFO alike; one byte
+// more is refused, naming the limit.
+TEST_F(Options, KeyScriptBound) {
+    const std::string limit_msg =
+        ": longer than 1 MiB (1048576 bytes), the most a key script may hold";
+    // Blanks up to the limit, with one key at the end: all read, none lost.
+    std::string script(host::kKeyScriptLimit - 5, ' ');
+    script += "Enter";
+    write("exact", script);
+    ASSERT_TRUE(parse({"--keys", path("exact")})) << error;
+    EXPECT_EQ(o.config.keys, (std::vector<uint16_t>{0x1C0D}));
+
+    write("over", script + " ");
+    EXPECT_EQ(fails({"--keys", path("over")}), "--keys " + path("over") + limit_msg);
+    write("twice", std::string(2 * host::kKeyScriptLimit, '\n'));
+    EXPECT_EQ(fails({"--keys", path("twice")}), "--keys " + path("twice") + limit_msg);
+
+    fs::create_directories(dir_ / "folder");
+    EXPECT_EQ(fails({"--keys", path("folder")}), "--keys " + path("folder") + ": cannot be read");
+
+    // A FIFO is read to its end as a file is.
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    std::thread writer(
+        [&] { std::ofstream(path("fifo"), std::ios::binary) << "Esc \"1\"\n# done\nTab"; });
+    const bool ok = parse({"--keys", path("fifo")});
+    writer.join();
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(o.config.keys, (std::vector<uint16_t>{0x011B, 0x0231, 0x0F09}));
+}
+
+// What the program sees of its arguments: one DOS command tail, cut at 126
+// characters and split again at blanks and tabs.
+TEST(CommandTail, JoinedCutAndSplitAsDosDoes) {
+    const std::string x117(117, 'X');
+    struct Case {
+        std::vector<std::string> args;
+        std::string tail;
+        std::vector<std::string> words;
+    } cases[] = {
+        {{}, "", {}},
+        {{"/A300", "C:\\KORIMUND"}, " /A300 C:\\KORIMUND", {"/A300", "C:\\KORIMUND"}},
+        // Blanks and tabs inside an argument separate words, as they would
+        // have on the DOS command line.
+        {{"/x /?"}, " /x /?", {"/x", "/?"}},
+        {{"a\t\tb", "  c  "}, " a\t\tb   c  ", {"a", "b", "c"}},
+        {{"", "", "d"}, "   d", {"d"}},
+        {{""}, " ", {}},
+        // 126 characters are kept whole; from 127 on, the end is cut, here in
+        // the middle of the last argument.
+        {{x117, "/QRSTUV"}, " " + x117 + " /QRSTUV", {x117, "/QRSTUV"}},
+        {{x117, "/QRSTUVW"}, " " + x117 + " /QRSTUV", {x117, "/QRSTUV"}},
+        {{x117, "/QRSTUVWXYZ", "/I5"}, " " + x117 + " /QRSTUV", {x117, "/QRSTUV"}},
+        // A cut just after a blank leaves no word; just after a slash, the
+        // slash alone.
+        {{std::string(124, 'Y'), "/Q"}, " " + std::string(124, 'Y') + " ", {std::string(124, 'Y')}},
+        {{std::string(123, 'Y'), "/Q"},
+         " " + std::string(123, 'Y') + " /",
+         {std::string(123, 'Y'), "/"}},
+        {{std::string(200, 'Z')}, " " + std::string(125, 'Z'), {std::string(125, 'Z')}},
+        // A CR where a word may start ends the tail; one inside a word ends
+        // the scan but stays in the word, as in the DOS start-up code.
+        {{"/A300", "\r/I5"}, " /A300 \r/I5", {"/A300"}},
+        {{"ab\rcd", "ef"}, " ab\rcd ef", {"ab\rcd ef"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.tail);
+        const std::string tail = host::command_tail(c.args);
+        EXPECT_EQ(tail, c.tail);
+        EXPECT_LE(tail.size(), host::kCommandTailLimit);
+        EXPECT_EQ(host::split_command_tail(tail), c.words);
+    }
+    // A tail longer than DOS holds is cut by the split too, as the DOS
+    // start-up code cuts a length byte over 126.
+    EXPECT_EQ(host::split_command_tail(" " + std::string(130, 'W')),
+              (std::vector<std::string>{std::string(125, 'W')}));
 }
 
 TEST_F(Options, UnknownOption) {
