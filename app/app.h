@@ -33,9 +33,13 @@ extern char line_buffer[LINE_BUFFER_SIZE];
 void parse_env_setting(char *path_out);
 uint16_t parse_switches(int argc, char **argv);
 uint16_t parse_hex(const char *text);
-/* DOS find-first with search attribute 0x10 through a local find record;
- * 1 when an entry (directory or ordinary file) matches. */
-uint16_t find_path_entry(const char *path);
+/* 1 when `path` names an existing directory: no blank, tab or wildcard in
+ * it, and DOS find-first (search attribute 0x10, through a local find
+ * record) finds a directory under its full form, which then goes into
+ * `full` (INSTALL_PATH_SIZE bytes): the drive and every directory from the
+ * root, completed from the current drive and directory, "." and ".."
+ * resolved.  So the value the program records is one it reads back. */
+uint16_t find_install_directory(const char *path, char *full);
 /* Letters a to z to A to Z, in place. */
 void upcase_text(char *text);
 
@@ -47,7 +51,9 @@ uint16_t prompt_path(void);
 uint16_t prompt_value(const char **lines, uint16_t count, uint16_t is_path);
 uint16_t test_base_address(const char *text, uint16_t count);
 uint16_t test_interrupt_choice(int16_t irq, uint16_t count);
-uint16_t test_path(const char *path, uint16_t count);
+/* The path test; on success `path` (INSTALL_PATH_SIZE bytes) holds the
+ * path's full form. */
+uint16_t test_path(char *path, uint16_t count);
 
 /* Main flow. */
 uint16_t startup_file_path(char *out);

@@ -139,13 +139,20 @@ static bool startup_file_missing(const char *path) {
     return err == DOS_ERR_FILE_NOT_FOUND;
 }
 
-/* Loads the start-up file, creating it empty when there is none. */
-static int16_t load_startup_file(const char *path, char **text) {
+/* Loads the start-up file, creating it empty when there is none; *made_empty
+ * tells that the file is that empty one. */
+static int16_t load_startup_file(const char *path, char **text, bool *made_empty) {
+    /* A save of an earlier run that was stopped between its renames is
+     * finished first, so that its text is the one edited. */
+    finish_stopped_save(path);
+    *made_empty = false;
     int16_t r = load_text_file(path, text);
     if (r != 0 && startup_file_missing(path)) {
         uint16_t handle = create_file(path);
-        if (handle)
+        if (handle) {
             close_file(handle);
+            *made_empty = true;
+        }
         r = load_text_file(path, text);
     }
     return r;
@@ -192,7 +199,10 @@ static void update_startup_file(void) {
         show_access_error(comspec ? comspec : "");
         return;
     }
-    if (load_startup_file(path, &text) != 0) {
+    bool made_empty = false;
+    if (load_startup_file(path, &text, &made_empty) != 0) {
+        if (made_empty)
+            remove_file(path); /* the empty file was the program's own */
         show_access_error(path);
         return;
     }
@@ -210,7 +220,9 @@ static void update_startup_file(void) {
     } else {
         show_box(add_box, 7, 1);
     }
-    int16_t saved = save_text_file(path, &text, 0);
+    /* The empty file the program made is no backup: an AUTOEXEC.B~K that
+     * is there stays, and a failed save takes the empty file away again. */
+    int16_t saved = save_text_file(path, &text, made_empty ? 2 : 0);
     /* A save that could not go ahead hands the text back. */
     discard_text(&text);
     if (saved != 0) {
@@ -218,9 +230,14 @@ static void update_startup_file(void) {
         show_access_error(path);
         return;
     }
-    read_card_config(install_path, &card_config);
-    card_config.base_address = current_base;
-    write_card_config(install_path, &card_config);
+    /* A configuration file that is there but cannot be read is not
+     * written over: the card's settings in it would be lost. */
+    if (read_card_config(install_path, &card_config)) {
+        card_config.base_address = current_base;
+        write_card_config(install_path, &card_config);
+    } else {
+        show_access_error(card_config_file());
+    }
     select_card_base(start_base);
     select_interrupt((uint16_t)start_irq);
 }

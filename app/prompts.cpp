@@ -236,8 +236,8 @@ uint16_t test_interrupt_choice(int16_t irq, uint16_t count) {
     return r;
 }
 
-uint16_t test_path(const char *path, uint16_t count) {
+uint16_t test_path(char *path, uint16_t count) {
     snprintf(path_test_title, sizeof path_test_title, "~Testing Pathname %s", path);
     draw_box(path_test_box, count, box_wait_flag);
-    return find_path_entry(path);
+    return find_install_directory(path, path);
 }

@@ -131,13 +131,85 @@ uint16_t parse_hex(const char *text) {
     return value;
 }
 
-uint16_t find_path_entry(const char *path) {
+/* Appends `text` to `out` (INSTALL_PATH_SIZE bytes); false when it does not
+ * fit whole. */
+static bool append_path(char *out, const char *text, size_t length) {
+    size_t used = strlen(out);
+    if (used + length >= INSTALL_PATH_SIZE)
+        return false;
+    memcpy(out + used, text, length);
+    out[used + length] = '\0';
+    return true;
+}
+
+/* The path in full: drive, and every directory from the root, the current
+ * drive and directory completing a shorter one; "." and ".." resolved, ".."
+ * at the root staying there.  False when it does not fit. */
+static bool complete_path(const char *path, char *out) {
+    char drive;
+    if (path[0] >= 'A' && path[0] <= 'Z' && path[1] == ':') {
+        drive = path[0];
+        path += 2;
+    } else {
+        drive = (char)('A' + dos_current_drive());
+    }
+    out[0] = drive;
+    out[1] = ':';
+    out[2] = '\0';
+    char directory[64 + 1];
+    directory[0] = '\0';
+    if (*path != '\\' && *path != '/') {
+        if (!dos_current_directory((uint8_t)(drive - 'A' + 1), directory, NULL))
+            return false;
+        directory[64] = '\0';
+    }
+    /* The current directory's names first, then the path's own. */
+    for (int16_t part = 0; part < 2; ++part) {
+        const char *p = part == 0 ? directory : path;
+        while (*p) {
+            while (*p == '\\' || *p == '/')
+                ++p;
+            const char *end = p;
+            while (*end && *end != '\\' && *end != '/')
+                ++end;
+            size_t length = (size_t)(end - p);
+            if (length == 2 && p[0] == '.' && p[1] == '.') {
+                char *last = strrchr(out, '\\');
+                if (last)
+                    *last = '\0';
+            } else if (length != 0 && !(length == 1 && p[0] == '.')) {
+                if (!append_path(out, "\\", 1) || !append_path(out, p, length))
+                    return false;
+            }
+            p = end;
+        }
+    }
+    if (out[2] == '\0')
+        return append_path(out, "\\", 1); /* the root itself */
+    return true;
+}
+
+uint16_t find_install_directory(const char *path, char *full) {
+    /* A value with a blank or a tab would be read back cut at the blank;
+     * one with wildcards names no one directory. */
+    if (path[0] == '\0' || strchr(path, ' ') || strchr(path, '\t') || strchr(path, '*') ||
+        strchr(path, '?'))
+        return 0;
+    char completed[INSTALL_PATH_SIZE];
+    if (!complete_path(path, completed))
+        return 0;
     uint8_t find_record[43];
     far_ptr_t saved = dos_get_dta();
     dos_set_dta(far_address_of(find_record));
-    bool found = dos_find_first(path, DOS_ATTR_DIRECTORY, NULL);
+    bool found = dos_find_first(completed, DOS_ATTR_DIRECTORY, NULL);
     dos_set_dta(saved);
-    return found ? 1 : 0;
+    /* The search attribute admits ordinary files too; only a directory can
+     * hold the configuration file. */
+    enum { FIND_ATTRIBUTE = 0x15 };
+    if (!found || !(find_record[FIND_ATTRIBUTE] & DOS_ATTR_DIRECTORY))
+        return 0;
+    strcpy(full, completed);
+    return 1;
 }
 
 uint16_t parse_switches(int argc, char **argv) {
@@ -148,15 +220,32 @@ uint16_t parse_switches(int argc, char **argv) {
             char letter = arg[1];
             if (letter == 'A' || letter == 'a') {
                 uint16_t value = parse_hex(arg + 2);
-                if (value != 0 && select_card_base(value) != 0) {
-                    current_base = value;
-                    ask_base = 0;
+                if (value != 0) {
+                    uint16_t passed = ask_base ? 0 : current_base;
+                    if (select_card_base(value) != 0) {
+                        current_base = value;
+                        ask_base = 0;
+                    } else if (passed != 0) {
+                        /* An address that failed leaves the one that passed
+                         * in force, with the card selected there again for
+                         * the tests that follow. */
+                        select_card_base(passed);
+                        current_base = passed;
+                    }
                 }
             } else if (letter == 'I' || letter == 'i') {
                 int16_t value = scan_decimal(arg + 2, true);
-                if (value != 0 && select_interrupt((uint16_t)value) != 0) {
-                    current_irq = (uint16_t)value;
-                    ask_irq = 0;
+                if (value != 0) {
+                    uint16_t passed = ask_irq ? 0 : current_irq;
+                    if (select_interrupt((uint16_t)value) != 0) {
+                        current_irq = (uint16_t)value;
+                        ask_irq = 0;
+                    } else if (passed != 0) {
+                        /* A line that failed leaves the one that passed in
+                         * force, on the card too. */
+                        current_irq = passed;
+                        program_interrupt_select(passed);
+                    }
                 }
             } else if (letter == '?' || letter == 'H' || letter == 'h') {
                 result = 0;
@@ -178,10 +267,8 @@ uint16_t parse_switches(int argc, char **argv) {
             char path[INSTALL_PATH_SIZE];
             memcpy(path, arg, length + 1);
             upcase_text(path);
-            if (find_path_entry(path)) {
-                strcpy(install_path, path);
+            if (find_install_directory(path, install_path))
                 ask_path = 0;
-            }
         }
     }
     return result;

@@ -257,6 +257,10 @@ static bool copy_tail(uint16_t to) {
     return ok;
 }
 
+const char *card_config_file(void) {
+    return config_path;
+}
+
 int16_t write_card_config(const char *path, const CardConfig *record) {
     uint16_t handle;
     uint16_t err = 0;

@@ -104,4 +104,7 @@ int16_t read_card_config(const char *path, CardConfig *record);
  * place. */
 int16_t write_card_config(const char *path, const CardConfig *record);
 
+/* The path of the configuration file the last read or write named. */
+const char *card_config_file(void);
+
 #endif

@@ -103,8 +103,10 @@ TEST(DiskErrorInSave, TheBoxAsksAndTheAnswerDecides) {
             EXPECT_TRUE(std::filesystem::exists(run.dir / "KORIMUND/ZENTROVA.CFG"));
             EXPECT_EQ(run.find("Error in accessing"), nullptr);
         } else {
-            // The previous contents are whole in the backup, and the user is told.
-            EXPECT_EQ(read_file(run.dir / "AUTOEXEC.B~K"), kStartup);
+            // The previous contents are whole in the file itself, and the
+            // user is told.
+            EXPECT_EQ(read_file(run.dir / "AUTOEXEC.BAT"), kStartup);
+            EXPECT_FALSE(std::filesystem::exists(run.dir / "AUTOEXEC.N~K"));
             EXPECT_NE(run.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
             EXPECT_FALSE(std::filesystem::exists(run.dir / "KORIMUND/ZENTROVA.CFG"));
         }

@@ -185,8 +185,11 @@ TEST_F(Fixture, DefaultRunReplacesOrAddsTheLineAndKeepsTheBackup) {
         Result r = d.run({}, kDefaultRun, {});
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(read_file(d / "AUTOEXEC.BAT"), c.after);
-        ASSERT_TRUE(std::filesystem::exists(d / "AUTOEXEC.B~K"));
-        EXPECT_EQ(read_file(d / "AUTOEXEC.B~K"), c.before);
+        // The empty file made where there was none is no backup.
+        ASSERT_EQ(std::filesystem::exists(d / "AUTOEXEC.B~K"), c.exists);
+        if (c.exists) {
+            EXPECT_EQ(read_file(d / "AUTOEXEC.B~K"), c.before);
+        }
         const auto *box = r.find("* * *  Settings OK  * * *");
         ASSERT_NE(box, nullptr);
         if (c.replaced) {

@@ -133,8 +133,18 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
          0,
          0},
         {{"c:\\korimund"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
-        {{"c:\\kori*"}, 1, 1, 1, 0, 0, "", "C:\\KORI*", 0, 0},
-        {{"c:\\autoexec.bat"}, 1, 1, 1, 0, 0, "", "C:\\AUTOEXEC.BAT", 0, 0},
+        // Only an existing directory is an install path, recorded in full
+        // so that the program reads its own value back.
+        {{"c:\\kori*"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"c:\\autoexec.bat"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"\\korimund"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"korimund"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"c:korimund\\"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"c:\\dos\\..\\.\\korimund"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
+        {{"d:\\korimund"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},  // no drive D
+        // A later address that fails leaves the one that passed in force.
+        {{"/A2AD6", "/A300"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
+        {{"/A2AD6", "/A300", "/I10"}, 1, 0, 0, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 10},
         {{"c:\\missing"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
         // The switch tests run even when a help switch ends the run.
         {{"/?", "/A2AD6"}, 0, 0, 1, 1, 1, "", "C:\\KORIMUND", 0x2AD6, 0},
