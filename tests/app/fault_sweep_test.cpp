@@ -1,10 +1,17 @@
 // A whole run that replaces the line, with each DOS call failing in turn,
 // each raising a critical error answered with Abort, and each heap
 // allocation failing in turn: the run always reaches its closing screen,
-// tells the user when the start-up file was not written, and never loses
-// the file's previous contents.
+// tells the user when the start-up file was not written, and AUTOEXEC.BAT
+// itself holds its previous text or the new one, with the previous one in
+// AUTOEXEC.B~K whenever it holds the new; ZENTROVA.CFG is the old file or the
+// new one, byte for byte.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -23,28 +30,48 @@ using scenario::write_file;
 
 const std::string kStartup = "ECHO OFF\r\nSET KORIMUNDX=C:\\OLD A0300 I5\r\nPATH C:\\DOS\r\n";
 const std::string kEdited = "ECHO OFF\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\nPATH C:\\DOS\r\n";
+const std::string kAncient = "REM AN OLDER BACKUP\r\n";
+
+// An older-version configuration file with bytes past the current record.
+std::string old_config() {
+    std::string file = "Korimundaplex Configuration v1.0";
+    for (int i = 0; i < 1262; ++i)
+        file += char(i * 7);
+    file += std::string(80, 'T');
+    return file;
+}
 
 struct KeysUsedUp : std::runtime_error {
     KeysUsedUp() : std::runtime_error("the run waited for more keys than the script has") {}
 };
 
-enum class Fault { none, dos_error, critical_abort, heap };
+enum class Fault { none, dos_error, critical_abort, heap, kill, config_read };
 
 struct Outcome {
     bool closed = false;        // the closing screen was reached
     bool access_error = false;  // the user was told the file was not written
     std::string file, backup;   // AUTOEXEC.BAT and AUTOEXEC.B~K afterwards
     bool backup_exists = false;
+    std::string config;              // ZENTROVA.CFG afterwards
+    bool config_error = false;       // the user was told it could not be read
+    std::vector<std::string> left;   // files of a save's own left behind
+    std::vector<long> config_reads;  // which reads of the run read ZENTROVA.CFG
     size_t dos_calls = 0;
     long allocations = 0;
 };
 
-Outcome run_with(Fault fault, long nth) {
+std::filesystem::path make_drive() {
     char tmpl[] = "/tmp/kxsweep.XXXXXX";
     std::filesystem::path dir = mkdtemp(tmpl);
     std::filesystem::create_directories(dir / "KORIMUND");
     write_file(dir / "AUTOEXEC.BAT", kStartup);
+    write_file(dir / "AUTOEXEC.B~K", kAncient);
+    write_file(dir / "KORIMUND/ZENTROVA.CFG", old_config());
+    return dir;
+}
 
+// One run of the program on the drive folder `dir`, with one fault.
+Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth) {
     std::ostringstream screens;
     host::Config config;
     config.drives = {{'C', dir.string()}};
@@ -78,6 +105,13 @@ Outcome run_with(Fault fault, long nth) {
         case Fault::heap:
             host::heap_fail_at(nth);
             break;
+        case Fault::kill:
+            host::dos_signal_call(host::DosCall::any, nth, SIGKILL);
+            break;
+        case Fault::config_read:
+            // The nth read after the configuration file is opened.
+            host::dos_fail_call(host::DosCall::read, nth, DOS_ERR_READ_FAULT);
+            break;
     }
     Outcome o;
     char a0[] = "KXSETENV", a1[] = "C:\\KORIMUND", a2[] = "/A2AD6", a3[] = "/I10";
@@ -88,12 +122,26 @@ Outcome run_with(Fault fault, long nth) {
         ADD_FAILURE() << "the run did not end";
     }
     o.dos_calls = host::dos_call_log().size();
+    long reads = 0;
+    int config_handle = -1;
+    bool opened = false;  // the first open of the file is the record's read
+    for (const auto &r : host::dos_call_log()) {
+        if (r.kind == host::DosCall::open) {
+            bool first = !opened && r.path.find("ZENTROVA.CFG") != std::string::npos;
+            opened = opened || first;
+            config_handle = first ? r.handle : -1;
+        }
+        if (r.kind == host::DosCall::read && ++reads && r.handle == config_handle && r.count != 0)
+            o.config_reads.push_back(reads);
+    }
     o.allocations = host::heap_allocations() - heap_before;
     host::stop();
     auto shots = scenario::parse_screens(screens.str());
     for (const auto &s : shots) {
         if (s.shows("Error in accessing C:\\AUTOEXEC.BAT"))
             o.access_error = true;
+        if (s.shows("Error in accessing C:\\KORIMUND\\ZENTROVA.CFG"))
+            o.config_error = true;
         if (s.exit && s.shows("Korimundaplex Environment Setup Program") && s.attr(1, 2) == 0x07)
             o.closed = true;
     }
@@ -101,16 +149,53 @@ Outcome run_with(Fault fault, long nth) {
     o.backup_exists = std::filesystem::exists(dir / "AUTOEXEC.B~K");
     if (o.backup_exists)
         o.backup = read_file(dir / "AUTOEXEC.B~K");
+    o.config = read_file(dir / "KORIMUND/ZENTROVA.CFG");
+    for (const char *n : {"AUTOEXEC.N~K", "KORIMUND/ZENTROVA.N~K", "KORIMUND/ZENTROVA.O~K"})
+        if (std::filesystem::exists(dir / n))
+            o.left.push_back(n);
+    return o;
+}
+
+Outcome run_with(Fault fault, long nth) {
+    std::filesystem::path dir = make_drive();
+    Outcome o = run_in(dir, fault, nth);
     std::filesystem::remove_all(dir);
     return o;
 }
 
+const std::string &new_config() {
+    static const std::string file = [] {
+        Outcome o = run_with(Fault::none, 0);
+        return o.config;
+    }();
+    return file;
+}
+
 void expect_sound(const Outcome &o) {
     EXPECT_TRUE(o.closed);
-    bool previous_whole = o.file == kStartup || (o.backup_exists && o.backup == kStartup);
-    EXPECT_TRUE(previous_whole) << "file: " << o.file << "\nbackup: " << o.backup;
+    EXPECT_TRUE(o.file == kStartup || o.file == kEdited) << "file: " << o.file;
+    if (o.file == kEdited) {
+        EXPECT_EQ(o.backup, kStartup);
+    } else if (o.backup_exists) {
+        // The older backup may have made way; it is never cut.
+        EXPECT_TRUE(o.backup == kAncient) << "backup: " << o.backup;
+    }
     // Either the new text is in the file, or the user was told it is not.
     EXPECT_TRUE(o.file == kEdited || o.access_error) << o.file;
+    EXPECT_TRUE(o.config == old_config() || o.config == new_config());
+    // The configuration file is only written once the start-up file is.
+    if (o.file != kEdited) {
+        EXPECT_EQ(o.config, old_config());
+    }
+    if (o.config_error) {
+        EXPECT_EQ(o.config, old_config());
+    }
+    // After a failure, as opposed to a kill, no file of a save's own stays;
+    // only an old configuration file whose delete failed after the new one
+    // was in place.
+    for (const std::string &n : o.left) {
+        EXPECT_TRUE(n == "KORIMUND/ZENTROVA.O~K" && o.config == new_config()) << n << " left";
+    }
 }
 
 }  // namespace
@@ -121,6 +206,12 @@ TEST(FaultSweep, CleanRunReplacesTheLine) {
     EXPECT_FALSE(o.access_error);
     EXPECT_EQ(o.file, kEdited);
     EXPECT_EQ(o.backup, kStartup);
+    EXPECT_TRUE(o.left.empty());
+    // The new record over the old file, its tail kept.
+    ASSERT_EQ(o.config.size(), old_config().size());
+    EXPECT_EQ(o.config.substr(0, 32), "Korimundaplex Configuration v1.1");
+    EXPECT_EQ(o.config.substr(32, 2), std::string("\xD6\x2A", 2));
+    EXPECT_EQ(o.config.substr(1324), old_config().substr(1324));
     EXPECT_GT(o.dos_calls, 10u);
     EXPECT_GT(o.allocations, 0);
 }
@@ -146,5 +237,69 @@ TEST(FaultSweep, EachHeapAllocationFailingInTurn) {
     for (long n = 1; n <= allocations; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
         expect_sound(run_with(Fault::heap, n));
+    }
+}
+
+// The reads of the configuration file failing in turn: it is never written
+// over, and the user is told.
+TEST(FaultSweep, EachReadOfTheConfigurationFileFailing) {
+    std::vector<long> reads = run_with(Fault::none, 0).config_reads;
+    ASSERT_GE(reads.size(), 2u);  // the header, then the record
+    for (long nth : reads) {
+        SCOPED_TRACE("read " + std::to_string(nth));
+        Outcome o = run_with(Fault::config_read, nth);
+        expect_sound(o);
+        EXPECT_EQ(o.file, kEdited);
+        EXPECT_TRUE(o.config_error);
+        EXPECT_EQ(o.config, old_config());
+    }
+}
+
+// The process killed at the start of each DOS call in turn, in a child:
+// the drive holds the previous text or the new one in AUTOEXEC.BAT, or,
+// between the save's two renames, the previous text as AUTOEXEC.B~K and the
+// new one as AUTOEXEC.N~K, which the next run puts in place.
+TEST(FaultSweep, KilledAtEachDosCall) {
+    size_t calls = run_with(Fault::none, 0).dos_calls;
+    for (size_t n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("killed at DOS call " + std::to_string(n));
+        std::filesystem::path dir = make_drive();
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            run_in(dir, Fault::kill, long(n));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended itself";
+        auto get = [&](const char *n) {
+            return std::filesystem::exists(dir / n) ? std::optional(read_file(dir / n))
+                                                    : std::nullopt;
+        };
+        auto file = get("AUTOEXEC.BAT"), backup = get("AUTOEXEC.B~K"), fresh = get("AUTOEXEC.N~K");
+        if (!file) {
+            EXPECT_EQ(backup, kStartup);
+            EXPECT_EQ(fresh, kEdited);
+        } else if (*file == kEdited) {
+            EXPECT_EQ(backup, kStartup);
+        } else {
+            EXPECT_EQ(*file, kStartup);
+            EXPECT_TRUE(!backup || *backup == kAncient);
+        }
+        auto config = get("KORIMUND/ZENTROVA.CFG"), config_new = get("KORIMUND/ZENTROVA.N~K"),
+             config_old = get("KORIMUND/ZENTROVA.O~K");
+        if (!config) {
+            EXPECT_EQ(config_old, old_config());
+            EXPECT_EQ(config_new, new_config());
+        } else {
+            EXPECT_TRUE(*config == old_config() || *config == new_config());
+        }
+        // The next run starts from what the stopped one left and ends whole.
+        Outcome next = run_in(dir, Fault::none, 0);
+        EXPECT_EQ(next.file, kEdited);
+        EXPECT_EQ(next.config, new_config());
+        EXPECT_TRUE(next.left.empty());
+        std::filesystem::remove_all(dir);
     }
 }
