@@ -1,22 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need, where it is missing.
+# Installs, where it is missing, what building and running kxsetenv needs:
+# CMake, Ninja and g++.  The test tools come from setup-test-deps.sh.
 set -euo pipefail
 need=()
 have() { command -v "$1" >/dev/null 2>&1; }
 have cmake || need+=(cmake)
 have ninja || need+=(ninja-build)
 have g++ || need+=(g++)
-have clang++ || need+=(clang)
-have clang-format || need+=(clang-format)
-have git || need+=(git)
-have tmux || need+=(tmux)
-have python3 || need+=(python3)
-have dosbox || need+=(dosbox)
-have objcopy || need+=(binutils)
-[ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
-[ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
-[ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
-[ -d /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux ] || need+=(libclang-rt-14-dev)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
   if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
