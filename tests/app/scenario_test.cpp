@@ -311,3 +311,98 @@ TEST_F(Fixture, UsedUpKeyScriptEndsWithStatus3) {
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(untouched());
 }
+
+// ---- only values that passed are recorded -----------------------------------
+
+struct RecordCase {
+    const char *name;
+    std::vector<std::string> host_options;
+    std::vector<std::string> args;
+    const char *keys;
+    bool path_asked;   // the path prompt came up
+    const char *line;  // the line recorded
+};
+
+TEST_F(Fixture, RecordsOnlyValuesThatPassed) {
+    // Keys when only the path is asked: intro, the prompt (its field starts
+    // from the default path), the test box, its result, the confirmation.
+    const char *path_keys = "Enter  Enter Enter Enter  Enter";
+    const RecordCase cases[] = {
+        {"a later line that fails",
+         {"--card", "lines=10"},
+         {"C:\\KORIMUND", "/A2AD6", "/I10", "/I5"},
+         "Enter",
+         false,
+         "C:\\KORIMUND A2AD6 I10"},
+        {"a later address that fails",
+         {},
+         {"C:\\KORIMUND", "/A2AD6", "/A300", "/I10"},
+         "Enter",
+         false,
+         "C:\\KORIMUND A2AD6 I10"},
+        {"a path with wildcards",
+         {},
+         {"C:\\KORI*", "/A2AD6", "/I10"},
+         path_keys,
+         true,
+         "C:\\KORIMUND A2AD6 I10"},
+        {"a path naming a file",
+         {},
+         {"C:\\AUTOEXEC.BAT", "/A2AD6", "/I10"},
+         path_keys,
+         true,
+         "C:\\KORIMUND A2AD6 I10"},
+        {"a path without its drive",
+         {},
+         {"\\KORIMUND", "/A2AD6", "/I10"},
+         "Enter",
+         false,
+         "C:\\KORIMUND A2AD6 I10"},
+        {"a path from the current directory",
+         {},
+         {"korimund", "/A2AD6", "/I10"},
+         "Enter",
+         false,
+         "C:\\KORIMUND A2AD6 I10"},
+        {"a path with a dot and a parent",
+         {},
+         {"C:\\KORIMUND\\SUB\\..\\.", "/A2AD6", "/I10"},
+         "Enter",
+         false,
+         "C:\\KORIMUND A2AD6 I10"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(drive / "AUTOEXEC.BAT", kStartup);
+        std::filesystem::remove(drive / "AUTOEXEC.B~K");
+        Result r = drive.run(c.host_options, c.keys, c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.find("~Set Pathname") != nullptr || r.find("Set Pathname") != nullptr,
+                  c.path_asked);
+        EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"),
+                  "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=" + std::string(c.line) +
+                      "\r\nPATH C:\\DOS\r\n");
+        EXPECT_EQ(r.out, kClosing);
+    }
+}
+
+// A typed path with a blank fails its test, since the value would be read
+// back cut at the blank; the prompt asks again.
+TEST_F(Fixture, TypedPathWithABlankFailsItsTest) {
+    std::filesystem::create_directories(drive / "MY DIR");
+    // Intro, then the field: CtrlEnd clears from the cursor (at the start)
+    // to the end, the new text, Enter; test box; error box; then the
+    // default path again.
+    Result r =
+        drive.run({}, "Enter  CtrlEnd \"C:\\\\MY DIR\" Enter Enter Enter  Esc", {"/A2AD6", "/I10"});
+    ASSERT_NE(r.find("Testing Pathname C:\\MY DIR"), nullptr);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), kStartup);
+    EXPECT_EQ(r.out, kClosing);
+    // The error box came, then the prompt again.
+    bool asked_again = false;
+    for (size_t i = 0; i + 1 < r.screens.size(); ++i)
+        if (r.screens[i].shows("Testing Pathname C:\\MY DIR") &&
+            r.screens[i + 2].shows("Set Pathname"))
+            asked_again = true;
+    EXPECT_TRUE(asked_again);
+}
