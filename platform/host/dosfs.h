@@ -11,16 +11,41 @@
 //    current directory); without it the current drive.  The current
 //    directory of every drive is its root.  "\" and "/" both separate names;
 //    "." and ".." are resolved by name, ".." at the root stays there.
-//  - Names are compared with host names with A-Z and a-z folded.  When two
-//    host names differ only in case, the all-upper-case one wins, else the
-//    first in byte order.  New names (create, rename) are made upper case.
+//  - Each drive's folder is opened once, by dosfs_start(); every DOS path is
+//    then looked up beneath that descriptor one name at a time (openat2 with
+//    RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS, or openat with O_NOFOLLOW where
+//    the kernel has no openat2), and every action works on descriptors of
+//    what was found: fstat, fchmod, renameat, unlinkat, openat of the last
+//    name in its folder.  A folder missing at start stays missing for the
+//    machine's life (path not found).
+//  - Names are compared with host names with A-Z and a-z folded.  A DOS name
+//    stands for the host name equal to it but for case that is first in
+//    byte order: the all-upper-case one when there is one.  Every call takes
+//    the same one, find-first included, which shows one entry for the name.
+//  - Twins (host names that differ only in case): the others are out of
+//    sight while the winner is there, and nothing the layer does writes to
+//    them.  Create makes or empties the all-upper-case spelling only: when
+//    the name stands for another spelling (the upper-case one has been
+//    renamed or deleted), create makes a new upper-case entry (O_EXCL) beside
+//    it, which from then on is what the name stands for, and the twin keeps
+//    its bytes under its own name.  Such a twin is still refused as DOS
+//    would refuse the name (read-only, a directory).  New names (create,
+//    rename) are made upper case.
 //  - Components are taken as the host has them: a name longer than 8.3 is
 //    looked up as it is, not shortened.  Only find-first is limited to 8.3:
 //    it sees host entries whose names fit 8.3, since its record cannot hold
 //    more, and a pattern that is not 8.3 finds nothing.
-//  - Nothing outside a drive's folder can be reached: a symbolic link that
-//    leads out of it (or nowhere) counts as missing; it cannot be replaced by
-//    create or rename either (access denied).
+//  - Symbolic links: the kernel never follows one; the layer reads a link
+//    and follows it itself, beneath the drive's descriptor, so a link
+//    inside the drive works as the entry it leads to (a relative target, or
+//    an absolute one through the folder's real path at start).  One that
+//    leads out of the folder (or nowhere, or round in a loop) counts as
+//    missing; it cannot be replaced by create or rename either (access
+//    denied).  Delete and rename act on the link itself.  Another process
+//    swapping names for links meanwhile can make a call fail, never reach
+//    outside.  (A folder that such a process moves out of the drive while a
+//    call holds it open can still receive that call's change: only a process
+//    that can write outside can do that.)
 //  - Device names (NUL, CON, PRN...) are ordinary names here.
 //
 // Attributes: read-only is the owner-write bit (S_IWUSR); setting read-only
@@ -48,6 +73,12 @@
 // and the BIOS); seeking them leaves position 0.  Files get the lowest free
 // handle, up to 19.
 //
+// Writing out: commit (68h) fsyncs the file, and its folder as well when a
+// create made the handle; a failed fsync is DOS_ERR_WRITE_FAULT.  Delete and
+// rename fsync the folder(s) they changed before they report success; when
+// that fails they report DOS_ERR_WRITE_FAULT although the entry has already
+// gone or moved.  Disk reset (0Dh) syncfs-es every drive's file system.
+//
 // Error codes: an unknown drive letter gives DOS_ERR_INVALID_DRIVE on every
 // call; a missing directory DOS_ERR_PATH_NOT_FOUND; a missing file
 // DOS_ERR_FILE_NOT_FOUND; find-first without a match DOS_ERR_NO_MORE_FILES;
@@ -55,6 +86,29 @@
 // or a new name with wildcards or characters DOS forbids,
 // DOS_ERR_PATH_NOT_FOUND; a seek to before 0 or beyond 4 GiB
 // DOS_ERR_INVALID_FUNCTION.
+//
+// A host call that fails gives, by errno and by what the call was doing:
+//
+//   errno              looking up a     looking up or       changing the drive
+//                      folder           opening the name    (create, truncate,
+//                                                           delete, rename, chmod)
+//   ENOENT             3 path n. f.     2 file not found    2 file not found
+//   ENOTDIR,
+//   ENAMETOOLONG       3 path not found 3                   3
+//   EIO                critical error   critical error      1D write fault
+//   EMFILE, ENFILE     4 too many open  4                   4
+//   EXDEV              11 not same dev. 11                  11
+//   anything else      5 access denied  5                   5
+//   (EACCES, EPERM, ENOMEM, EROFS, EEXIST, ELOOP, ENOSPC, ...)
+//
+// So only a name that is not there is "not found": a look-up that fails any
+// other way stops the call before anything changes.  The critical error of
+// an I/O error in a look-up is raised as a disk raises one for a directory
+// sector it cannot read: AH with area 2 (directory), reading, retry and
+// fail allowed (not ignore); DI 0Bh read fault.  Retry runs the look-up
+// again; fail (or no program routine) fails the call with
+// DOS_ERR_FAIL_ON_INT24.  Reading and writing a file's data: any failure is
+// DOS_ERR_READ_FAULT or DOS_ERR_WRITE_FAULT (a full disk is a short write).
 #pragma once
 
 #include <cstdint>
@@ -160,6 +214,19 @@ void dos_disk_full(long nth, uint32_t room);
 
 // Forget every waiting fault and end a full disk.
 void dos_clear_faults();
+
+// ---- host system calls (a test hook) ----
+// The layer reaches the drives through these host calls, by name: "openat2"
+// and "openat" (one name opened in a folder; openat only where the kernel
+// refuses openat2 with ENOSYS, EINVAL or EPERM, as a seccomp filter does, and
+// from then on for the machine's life), "getdents" (one read of a folder's
+// entries), "fstatat", "fstat", "readlinkat", "unlinkat", "renameat",
+// "fchmod", "ftruncate", "fsync", "syncfs".  The nth call of `name` from now
+// (1 = the next) fails with `error` without being made; each fault fires
+// once, and host::start() and dos_clear_faults() forget them.
+void dosfs_fail_syscall(const char *name, long nth, int error);
+// Calls of `name` since the machine started, the failed ones included.
+long dosfs_syscall_count(const char *name);
 
 // ---- handles ----
 // File handles now open (the standard devices not counted), ascending.

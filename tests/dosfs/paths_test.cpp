@@ -127,22 +127,27 @@ TEST_F(DosFs, CaseVariantsPreferTheUpperCaseName) {
     EXPECT_EQ(dos_text("C:\\B.TXT"), "mixed");  // "b.Txt" < "b.tXT"
 }
 
-TEST_F(DosFs, NewNamesAreUpperCaseAndExistingSpellingsKept) {
-    uint16_t h = 0, err = 0;
+TEST_F(DosFs, NewNamesAreUpperCaseAndOtherSpellingsAreNotWrittenOver) {
+    uint16_t h = 0, err = 0, done = 0;
     ASSERT_TRUE(dos_create("C:\\new.txt", 0, &h, &err));
     ASSERT_TRUE(dos_close(h, &err));
     EXPECT_TRUE(fs::exists(c_ / "NEW.TXT"));
     EXPECT_FALSE(fs::exists(c_ / "new.txt"));
 
+    // The name stands for "Keep.Me" until a create makes its upper-case
+    // spelling, which it stands for from then on; "Keep.Me" keeps its text.
     put(c_ / "Keep.Me", "old");
+    EXPECT_EQ(dos_text("C:\\KEEP.ME"), "old");
     ASSERT_TRUE(dos_create("C:\\KEEP.ME", 0, &h, &err));
+    ASSERT_TRUE(dos_write(h, "new", 3, &done, &err));
     ASSERT_TRUE(dos_close(h, &err));
-    EXPECT_TRUE(fs::exists(c_ / "Keep.Me"));
-    EXPECT_EQ(host_text(c_ / "Keep.Me"), "");
-    EXPECT_FALSE(fs::exists(c_ / "KEEP.ME"));
+    EXPECT_EQ(host_text(c_ / "Keep.Me"), "old");
+    EXPECT_EQ(host_text(c_ / "KEEP.ME"), "new");
+    EXPECT_EQ(dos_text("C:\\keep.me"), "new");
 
     ASSERT_TRUE(dos_rename("C:\\keep.me", "c:\\renamed.me", &err));
-    EXPECT_TRUE(fs::exists(c_ / "RENAMED.ME"));
+    EXPECT_EQ(host_text(c_ / "RENAMED.ME"), "new");
+    EXPECT_EQ(dos_text("C:\\KEEP.ME"), "old");
 }
 
 TEST_F(DosFs, CurrentDriveAndDefaultDrive) {
@@ -194,10 +199,15 @@ TEST_F(DosFs, RelativeDriveFoldersAreFixedAtStart) {
 
 TEST_F(DosFs, ExistingHostNamesDosCouldNotMakeCanBeRecreated) {
     put(c_ / "a+b.txt", "old");
+    put(c_ / "E+F.TXT", "old");
     uint16_t h = 0, err = 0;
     ASSERT_TRUE(dos_create("C:\\A+B.TXT", 0, &h, &err)) << err;
     ASSERT_TRUE(dos_close(h, &err));
-    EXPECT_EQ(host_text(c_ / "a+b.txt"), "");
+    EXPECT_EQ(host_text(c_ / "A+B.TXT"), "");
+    EXPECT_EQ(host_text(c_ / "a+b.txt"), "old");
+    ASSERT_TRUE(dos_create("C:\\e+f.txt", 0, &h, &err)) << err;
+    ASSERT_TRUE(dos_close(h, &err));
+    EXPECT_EQ(host_text(c_ / "E+F.TXT"), "");
     EXPECT_FALSE(dos_create("C:\\C+D.TXT", 0, &h, &err));
     EXPECT_EQ(err, DOS_ERR_PATH_NOT_FOUND);
 }

@@ -1,0 +1,472 @@
+// The DOS file layer's call log and fault injection: failing calls, critical
+// errors, signals, a full disk, and the host system calls a test can fail.
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host/dosfs_internal.h"
+#include "platform/host/machine.h"
+#include "platform/host/signals.h"
+
+namespace host {
+namespace dosfs_impl {
+
+bool writes_disk(DosCall k) {
+    switch (k) {
+        case DosCall::create:
+        case DosCall::write:
+        case DosCall::close:
+        case DosCall::set_attributes:
+        case DosCall::remove:
+        case DosCall::rename:
+        case DosCall::commit:
+            return true;
+        default:
+            return false;
+    }
+}
+
+namespace {
+
+void put_device_header(const CriticalError &ce) {
+    uint8_t *mem = memory();
+    if (!mem)
+        return;
+    uint8_t *h = mem + linear(FAR_SEG(kDeviceHeader), FAR_OFF(kDeviceHeader));
+    std::memset(h, 0, 18);
+    std::memset(h, 0xFF, 4);  // no next driver
+    if (!ce.device.empty()) {
+        h[5] = 0x80;  // character device
+        for (int i = 0; i < 8; ++i)
+            h[10 + i] = i < int(ce.device.size()) ? uint8_t(ce.device[size_t(i)]) : ' ';
+    } else {
+        h[10] = 1;  // one unit
+    }
+}
+
+// One raise of the program's critical-error routine: its answer, with the
+// answers that are not allowed turned into fail as DOS does.
+uint8_t ask(const CriticalError &ce, bool writing, int drive) {
+    uint8_t ah = uint8_t((ce.area & 3) << 1);
+    if (!ce.device.empty())
+        ah |= 0x80;
+    if (ce.ignore_allowed)
+        ah |= 0x20;
+    if (ce.retry_allowed)
+        ah |= 0x10;
+    if (ce.fail_allowed)
+        ah |= 0x08;
+    if (writing)
+        ah |= 0x01;
+    uint16_t ax = uint16_t(ah << 8 | (drive & 0xFF));
+    put_device_header(ce);
+    uint8_t action = invoke_critical_error(ax, ce.code, kDeviceHeader);
+    if (action == 1 && !ce.retry_allowed)
+        action = 3;
+    if (action == 0 && !ce.ignore_allowed)
+        action = 3;
+    if (action != 0 && action != 1)
+        action = 3;
+    return action;
+}
+
+// An injected critical error: nothing when the call goes ahead, else the
+// error it fails with.
+std::optional<uint16_t> raise_critical(DosCall kind, int drive, const CriticalError &ce) {
+    for (int raised = 1;; ++raised) {
+        uint8_t action = ask(ce, writes_disk(kind), drive);
+        if (action == 0)
+            return std::nullopt;
+        if (action != 1)
+            return uint16_t(DOS_ERR_FAIL_ON_INT24);
+        if (ce.raises > 0 && raised >= ce.raises)
+            return std::nullopt;
+        if (raised >= kMaxRaises)
+            return uint16_t(DOS_ERR_FAIL_ON_INT24);
+    }
+}
+
+}  // namespace
+
+uint16_t retry_reads(int drive, uint16_t (*step)(void *), void *context) {
+    // What a disk reports when a directory sector cannot be read: ignore has
+    // no meaning for a look-up, so only retry and fail are offered.
+    CriticalError read_fault;
+    read_fault.code = 0x0B;
+    read_fault.area = 2;
+    read_fault.ignore_allowed = false;
+    for (int raised = 1;; ++raised) {
+        uint16_t e = step(context);
+        if (e != kIoError)
+            return e;
+        if (raised > kMaxRaises || ask(read_fault, false, drive) != 1)
+            return DOS_ERR_FAIL_ON_INT24;
+    }
+}
+
+// ---- one call ----
+
+Call::Call(DosCall kind, const char *path, const char *path2, int handle) : kind_(kind) {
+    DosCallRecord r;
+    r.kind = kind;
+    if (path)
+        r.path = path;
+    if (path2)
+        r.path2 = path2;
+    r.handle = handle;
+    state().log.push_back(std::move(r));
+    index_ = state().log.size() - 1;
+    dos_call_begins(writes_disk(kind));
+}
+
+Call::~Call() {
+    dos_call_ends();
+}
+
+DosCallRecord &Call::record() {
+    return state().log[index_];
+}
+
+std::optional<uint16_t> Call::injected(int drive) {
+    auto &faults = state().faults;
+    std::vector<Fault> due;
+    for (auto it = faults.begin(); it != faults.end();) {
+        if (it->kind == DosCall::any || it->kind == kind_) {
+            if (--it->countdown <= 0) {
+                due.push_back(*it);
+                it = faults.erase(it);
+                continue;
+            }
+        }
+        ++it;
+    }
+    std::optional<uint16_t> result;
+    for (const Fault &f : due) {
+        if (f.type == Fault::disk_full) {
+            state().disk_full = true;
+            state().room = f.room;
+        } else if (f.type == Fault::signal) {
+            ::raise(f.signal_number);
+        } else if (result) {
+            continue;
+        } else if (f.type == Fault::error) {
+            result = f.error_code;
+        } else {
+            result = raise_critical(kind_, drive, f.critical_error);
+        }
+    }
+    return result;
+}
+
+bool Call::fail(uint16_t code, uint16_t *err) {
+    record().ok = false;
+    record().error = code;
+    if (err)
+        *err = code;
+    return false;
+}
+
+bool Call::succeed() {
+    record().ok = true;
+    return true;
+}
+
+// ---- the host calls ----
+
+namespace sys {
+namespace {
+
+// Counts the call; true (errno set) when a test made this one fail.
+bool failed(std::string_view name) {
+    State &s = state();
+    auto count = s.syscall_counts.find(name);
+    if (count == s.syscall_counts.end())
+        count = s.syscall_counts.emplace(std::string(name), 0).first;
+    ++count->second;
+    for (auto it = s.syscall_faults.begin(); it != s.syscall_faults.end(); ++it) {
+        if (it->name == name && --it->countdown <= 0) {
+            int e = it->error;
+            s.syscall_faults.erase(it);
+            errno = e;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int open_beneath(int dirfd, const std::string &name, int flags, mode_t mode) {
+    flags |= O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    if (!state().no_openat2) {
+        open_how how{};
+        how.flags = uint64_t(flags);
+        how.mode = (flags & O_CREAT) ? mode : 0;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS;
+        long fd =
+            failed("openat2") ? -1 : ::syscall(SYS_openat2, dirfd, name.c_str(), &how, sizeof how);
+        if (fd >= 0 || (errno != ENOSYS && errno != EINVAL && errno != EPERM))
+            return int(fd);
+        // An old kernel, or a seccomp filter that refuses the call: one name
+        // at a time with O_NOFOLLOW is as safe for a name without "/".
+        state().no_openat2 = true;
+    }
+    if (failed("openat"))
+        return -1;
+    return ::openat(dirfd, name.c_str(), flags, mode);
+}
+
+long getdents(int fd, void *buffer, size_t size) {
+    if (failed("getdents"))
+        return -1;
+    return ::syscall(SYS_getdents64, fd, buffer, size);
+}
+
+int stat_at(int dirfd, const std::string &name, struct stat &st) {
+    if (failed("fstatat"))
+        return -1;
+    return ::fstatat(dirfd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW);
+}
+
+int stat_fd(int fd, struct stat &st) {
+    if (failed("fstat"))
+        return -1;
+    return ::fstat(fd, &st);
+}
+
+int read_link(int dirfd, const std::string &name, std::string &target) {
+    if (failed("readlinkat"))
+        return -1;
+    char buf[4096];
+    ssize_t n = ::readlinkat(dirfd, name.c_str(), buf, sizeof buf);
+    if (n < 0)
+        return -1;
+    if (size_t(n) == sizeof buf) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    target.assign(buf, size_t(n));
+    return 0;
+}
+
+int unlink_at(int dirfd, const std::string &name) {
+    if (failed("unlinkat"))
+        return -1;
+    return ::unlinkat(dirfd, name.c_str(), 0);
+}
+
+int rename_at(int from_dir, const std::string &from, int to_dir, const std::string &to) {
+    if (failed("renameat"))
+        return -1;
+    long r = ::syscall(SYS_renameat2, from_dir, from.c_str(), to_dir, to.c_str(),
+                       1u /* RENAME_NOREPLACE */);
+    if (r == 0 || (errno != EINVAL && errno != ENOSYS))
+        return int(r);
+    // A file system without RENAME_NOREPLACE: the caller has made sure the
+    // new name is free, and a name made in between is inside the drive.
+    return ::renameat(from_dir, from.c_str(), to_dir, to.c_str());
+}
+
+int chmod_fd(int fd, mode_t mode) {
+    if (failed("fchmod"))
+        return -1;
+    if (::fchmod(fd, mode) == 0)
+        return 0;
+    if (errno != EBADF)
+        return -1;
+    // An O_PATH descriptor: through its /proc name, which leads to the very
+    // inode the descriptor holds and never to a link.
+    char path[40];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+    return ::chmod(path, mode);
+}
+
+int truncate_fd(int fd, off_t length) {
+    if (failed("ftruncate"))
+        return -1;
+    return ::ftruncate(fd, length);
+}
+
+int sync_fd(int fd) {
+    if (failed("fsync"))
+        return -1;
+    return ::fsync(fd);
+}
+
+int sync_fs(int fd) {
+    if (failed("syncfs"))
+        return -1;
+    return ::syncfs(fd);
+}
+
+}  // namespace sys
+}  // namespace dosfs_impl
+
+using namespace dosfs_impl;
+
+const char *dos_call_name(DosCall kind) {
+    switch (kind) {
+        case DosCall::any:
+            return "any";
+        case DosCall::create:
+            return "create";
+        case DosCall::open:
+            return "open";
+        case DosCall::read:
+            return "read";
+        case DosCall::write:
+            return "write";
+        case DosCall::close:
+            return "close";
+        case DosCall::seek:
+            return "seek";
+        case DosCall::get_attributes:
+            return "get_attributes";
+        case DosCall::set_attributes:
+            return "set_attributes";
+        case DosCall::device_info:
+            return "device_info";
+        case DosCall::remove:
+            return "delete";
+        case DosCall::rename:
+            return "rename";
+        case DosCall::find_first:
+            return "find_first";
+        case DosCall::commit:
+            return "commit";
+    }
+    return "?";
+}
+
+const std::vector<DosCallRecord> &dos_call_log() {
+    return state().log;
+}
+
+void dos_clear_call_log() {
+    state().log.clear();
+}
+
+std::string to_string(const DosCallRecord &r) {
+    std::string s = dos_call_name(r.kind);
+    auto num = [](uint32_t v) { return std::to_string(v); };
+    switch (r.kind) {
+        case DosCall::create:
+        case DosCall::open:
+        case DosCall::get_attributes:
+        case DosCall::set_attributes:
+        case DosCall::remove:
+        case DosCall::find_first:
+            s += " " + r.path;
+            break;
+        case DosCall::rename:
+            s += " " + r.path + " " + r.path2;
+            break;
+        case DosCall::read:
+        case DosCall::write:
+        case DosCall::seek:
+            s += " " + std::to_string(r.handle) + " " + num(r.count);
+            break;
+        default:
+            s += " " + std::to_string(r.handle);
+            break;
+    }
+    if (!r.ok) {
+        char e[16];
+        std::snprintf(e, sizeof e, " = error %02X", r.error);
+        return s + e;
+    }
+    switch (r.kind) {
+        case DosCall::create:
+        case DosCall::open:
+            return s + " = " + std::to_string(r.handle);
+        case DosCall::find_first:
+            return s + " = " + r.path2;
+        case DosCall::read:
+        case DosCall::write:
+        case DosCall::seek:
+        case DosCall::get_attributes:
+        case DosCall::device_info:
+            return s + " = " + num(r.done);
+        default:
+            return s + " = ok";
+    }
+}
+
+namespace {
+
+void add_fault(Fault f) {
+    state().faults.push_back(std::move(f));
+}
+
+}  // namespace
+
+void dos_fail_call(DosCall kind, long nth, uint16_t error) {
+    if (nth < 1)
+        return;
+    Fault f;
+    f.type = Fault::error;
+    f.kind = kind;
+    f.countdown = nth;
+    f.error_code = error;
+    add_fault(f);
+}
+
+void dos_critical_call(DosCall kind, long nth, const CriticalError &error) {
+    if (nth < 1)
+        return;
+    Fault f;
+    f.type = Fault::critical;
+    f.kind = kind;
+    f.countdown = nth;
+    f.critical_error = error;
+    add_fault(f);
+}
+
+void dos_signal_call(DosCall kind, long nth, int signal_number) {
+    if (nth < 1)
+        return;
+    Fault f;
+    f.type = Fault::signal;
+    f.kind = kind;
+    f.countdown = nth;
+    f.signal_number = signal_number;
+    add_fault(f);
+}
+
+void dos_disk_full(long nth, uint32_t room) {
+    if (nth < 1)
+        return;
+    Fault f;
+    f.type = Fault::disk_full;
+    f.kind = DosCall::write;
+    f.countdown = nth;
+    f.room = room;
+    add_fault(f);
+}
+
+void dos_clear_faults() {
+    state().faults.clear();
+    state().syscall_faults.clear();
+    state().disk_full = false;
+    state().room = 0;
+}
+
+void dosfs_fail_syscall(const char *name, long nth, int error) {
+    if (nth < 1 || !name)
+        return;
+    state().syscall_faults.push_back({name, nth, error});
+}
+
+long dosfs_syscall_count(const char *name) {
+    auto it = state().syscall_counts.find(std::string_view(name ? name : ""));
+    return it == state().syscall_counts.end() ? 0 : it->second;
+}
+
+}  // namespace host
