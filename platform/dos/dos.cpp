@@ -340,7 +340,18 @@ bool dos_commit(uint16_t handle, uint16_t *err) {
     DosRegs r = dos_regs();
     r.ax = 0x6800;
     r.bx = handle;
-    return dos_call(&r, err);
+    uint16_t code = 0;
+    if (dos_call(&r, &code))
+        return true;
+    /* "Invalid function" comes from a DOS (or an emulator's) without the
+     * call, which has no write-behind cache either: what was written has
+     * gone as far as that DOS takes it, so there is nothing to commit.  A
+     * bad handle still fails (error 6). */
+    if (code == DOS_ERR_INVALID_FUNCTION)
+        return true;
+    if (err)
+        *err = code;
+    return false;
 }
 
 void dos_disk_reset(void) {
@@ -535,8 +546,10 @@ void cpu_enable_interrupts(void) {
     asm volatile("sti" ::: "memory");
 }
 
-/* A write to the unused diagnostic port 80h takes about a microsecond on
- * the ISA bus. */
+/* The card's delay is the write to port 0xED that its callers make; this
+ * pause touches no port, as on the host, so that both builds make the same
+ * port accesses.  Two short jumps empty the prefetch queue: a few cycles
+ * between back-to-back accesses. */
 void io_pause(void) {
-    asm volatile("outb %%al, $0x80" : :);
+    asm volatile("jmp 1f\n1:\tjmp 2f\n2:" ::: "memory");
 }
