@@ -5,11 +5,12 @@ OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-/* Bytes of stack for the program and for the critical-error handler that DOS
- * runs on it; the largest start-up file the heap must be able to hold.  The
- * build passes its own values with --defsym; these are the defaults. */
-KX_STACK_SIZE = DEFINED(KX_STACK_SIZE) ? KX_STACK_SIZE : 0x1000;
-KX_MIN_TEXT_SIZE = DEFINED(KX_MIN_TEXT_SIZE) ? KX_MIN_TEXT_SIZE : 8192;
+/* The build passes its figures with --defsym, from dos.cmake alone (which
+ * says what each one is): KX_STACK_SIZE, the bytes of stack for the program
+ * and for the critical-error handler that DOS runs on it; KX_MIN_TEXT_SIZE,
+ * the largest start-up file the heap must at least take; and the heap's
+ * figures of its edit, KX_HEAP_RESERVE, KX_HEAP_BLOCK_OVERHEAD,
+ * KX_TEXT_EDIT_ROOM, KX_SAVE_NAME_SIZE and KX_SAVE_NAMES. */
 
 SECTIONS
 {
@@ -47,8 +48,11 @@ SECTIONS
 
 ASSERT(__ctors_end == __ctors_start, "global objects with constructors are not allowed")
 ASSERT(__heap_start <= __heap_end, "the program does not fit its 64 KiB segment")
-/* The edit holds the loaded text (with its terminator) and the new one, up
- * to a SET line (104 bytes) longer, at once; each block has a size word, and
- * the heap keeps 160 bytes free (DOS_HEAP_GROWTH_RESERVE in runtime.h). */
-ASSERT(__heap_end - __heap_start >= 2 * (KX_MIN_TEXT_SIZE + 2) + 104 + 4 + 160,
+/* The text's block (the file, its terminator and the edit room) and the
+ * save's names, each with its size word and an even size, below the
+ * reserve. */
+ASSERT(__heap_end - __heap_start >=
+           KX_HEAP_BLOCK_OVERHEAD + ((KX_MIN_TEXT_SIZE + 1 + KX_TEXT_EDIT_ROOM + 1) & ~1) +
+           KX_SAVE_NAMES * (KX_HEAP_BLOCK_OVERHEAD + ((KX_SAVE_NAME_SIZE + 1) & ~1)) +
+           KX_HEAP_RESERVE,
        "the heap cannot hold and edit a start-up file of the required size")

@@ -10,8 +10,44 @@
 set(KX_DOS_DIR ${CMAKE_SOURCE_DIR}/platform/dos)
 set(KX_DOS_OUT ${CMAKE_BINARY_DIR}/dos)
 set(KX_DOS_STACK_SIZE 4096 CACHE STRING "Stack bytes of KXSETENV.COM")
-set(KX_DOS_MIN_TEXT_SIZE 8192 CACHE STRING
-    "Smallest start-up file KXSETENV.COM must accept; the link fails below it")
+# The smallest largest start-up file KXSETENV.COM may have: its link fails
+# below it.  The test programs only report theirs.
+set(KX_DOS_MIN_TEXT_SIZE 24576)
+
+# The heap's share of a start-up file edit, each figure in one place: the
+# linker's assertion (com.ld) and the build's report (report.cmake) take
+# them from here, the heap (libc.cpp) its reserve and block overhead, and
+# the edit room is textedit.h's own constant.
+#  - the load takes one block of the file's length on disk, a terminator
+#    and the edit room, and every edit is made inside it;
+#  - the save then holds two names beside the file (its new file and its
+#    backup), each the path with another extension, while the text is
+#    written from a piece that falls back to a static one;
+#  - every block has a size word and an even size, and the heap keeps a
+#    reserve that only realloc's growth may use.
+# The names are counted for the longest path DOS can open: a drive letter
+# and colon from COMSPEC, then \AUTOEXEC.BAT.
+file(STRINGS ${CMAKE_SOURCE_DIR}/textedit/textedit.h kx_room_line
+     REGEX "TEXT_EDIT_ROOM = [0-9]+")
+string(REGEX REPLACE ".*TEXT_EDIT_ROOM = ([0-9]+).*" "\\1" KX_DOS_TEXT_EDIT_ROOM "${kx_room_line}")
+if(NOT KX_DOS_TEXT_EDIT_ROOM MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "TEXT_EDIT_ROOM not found in textedit/textedit.h")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/textedit/textedit.h)
+set(KX_DOS_HEAP_RESERVE 160)
+set(KX_DOS_HEAP_BLOCK_OVERHEAD 2)
+set(kx_longest_startup_path "C:\\AUTOEXEC.BAT")
+set(kx_sibling_extension ".N~K")
+string(LENGTH "${kx_longest_startup_path}${kx_sibling_extension}" kx_name_length)
+math(EXPR KX_DOS_SAVE_NAME_SIZE "${kx_name_length} + 1")
+set(KX_DOS_SAVE_NAMES 2)
+set(KX_DOS_HEAP_FIGURES
+    KX_HEAP_RESERVE=${KX_DOS_HEAP_RESERVE}
+    KX_HEAP_BLOCK_OVERHEAD=${KX_DOS_HEAP_BLOCK_OVERHEAD}
+    KX_TEXT_EDIT_ROOM=${KX_DOS_TEXT_EDIT_ROOM}
+    KX_SAVE_NAME_SIZE=${KX_DOS_SAVE_NAME_SIZE}
+    KX_SAVE_NAMES=${KX_DOS_SAVE_NAMES})
 if(DEFINED ENV{CI})
   set(kx_dos_install_default ON)
 else()
@@ -29,7 +65,9 @@ set(KX_DOS_CXXFLAGS
     -Oz -mregparm=3 -mpreferred-stack-boundary=2
     -ffunction-sections -fdata-sections
     -Wall -Wextra -Werror -Wshadow -Wconversion -Wno-sign-conversion
-    -I${CMAKE_SOURCE_DIR} -DKX_TARGET_DOS "-DKX_VERSION=\"${PROJECT_VERSION}\"")
+    -I${CMAKE_SOURCE_DIR} -DKX_TARGET_DOS "-DKX_VERSION=\"${PROJECT_VERSION}\""
+    -DKX_DOS_HEAP_RESERVE=${KX_DOS_HEAP_RESERVE}
+    -DKX_DOS_HEAP_BLOCK_OVERHEAD=${KX_DOS_HEAP_BLOCK_OVERHEAD})
 
 set(KX_DOS_RUNTIME_SOURCES ${KX_DOS_DIR}/crt0.S ${KX_DOS_DIR}/stubs.S
     ${KX_DOS_DIR}/dos.cpp ${KX_DOS_DIR}/libc.cpp)
@@ -52,20 +90,28 @@ function(kx_dos_compile src tag extra_flags out_var)
 endfunction()
 
 # Link objects into ${KX_DOS_OUT}/<file> (a .COM) and print its size and the
-# largest start-up file its heap takes.
-function(kx_dos_link target file objects)
+# largest start-up file its heap takes; the link fails when that is below
+# `min_text`.
+function(kx_dos_link target file objects min_text)
   set(elf ${KX_DOS_OUT}/${file}.elf)
   set(com ${KX_DOS_OUT}/${file})
+  set(defsyms)
+  foreach(figure KX_STACK_SIZE=${KX_DOS_STACK_SIZE} KX_MIN_TEXT_SIZE=${min_text}
+                 ${KX_DOS_HEAP_FIGURES})
+    list(APPEND defsyms -Wl,--defsym=${figure})
+  endforeach()
+  set(report_args)
+  foreach(figure ${KX_DOS_HEAP_FIGURES})
+    list(APPEND report_args -D${figure})
+  endforeach()
   add_custom_command(
     OUTPUT ${com}
     COMMAND ${KX_DOS_CXX} -m16 -nostdlib -no-pie -static
             -Wl,-T,${KX_DOS_DIR}/com.ld -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments
-            -Wl,--defsym=KX_STACK_SIZE=${KX_DOS_STACK_SIZE}
-            -Wl,--defsym=KX_MIN_TEXT_SIZE=${KX_DOS_MIN_TEXT_SIZE}
-            -Wl,-Map=${elf}.map ${objects} -o ${elf}
+            ${defsyms} -Wl,-Map=${elf}.map ${objects} -o ${elf}
     COMMAND ${CMAKE_OBJCOPY} -O binary ${elf} ${com}
     COMMAND ${CMAKE_COMMAND} -DELF=${elf} -DCOM=${com} -DNM=${CMAKE_NM}
-            -DMIN_TEXT=${KX_DOS_MIN_TEXT_SIZE} -P ${KX_DOS_DIR}/report.cmake
+            -DMIN_TEXT=${min_text} ${report_args} -P ${KX_DOS_DIR}/report.cmake
     DEPENDS ${objects} ${KX_DOS_DIR}/com.ld ${KX_DOS_DIR}/report.cmake
     COMMENT "DOS: linking ${file}"
     VERBATIM)
@@ -87,22 +133,23 @@ foreach(folder textedit config screen card app)
 endforeach()
 set(kx_ports_object)
 kx_dos_compile(${KX_DOS_PORTS_SOURCE} runtime "" kx_ports_object)
-kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_ports_object};${kx_core_objects}")
+kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_ports_object};${kx_core_objects}"
+            ${KX_DOS_MIN_TEXT_SIZE})
 
 # ---- test programs -------------------------------------------------------------
 set(kx_rtest_objects ${kx_runtime_objects} ${kx_ports_object})
 kx_dos_compile(${KX_DOS_DIR}/test/rtest.cpp test "" kx_rtest_objects)
-kx_dos_link(kx_dos_rtest RTEST.COM "${kx_rtest_objects}")
+kx_dos_link(kx_dos_rtest RTEST.COM "${kx_rtest_objects}" 0)
 
 set(kx_feeder_objects ${kx_runtime_objects} ${kx_ports_object})
 kx_dos_compile(${KX_DOS_DIR}/test/keyfeed.cpp test "" kx_feeder_objects)
 kx_dos_compile(${KX_DOS_DIR}/test/keyhook.S test "" kx_feeder_objects)
-kx_dos_link(kx_dos_keyfeed KEYFEED.COM "${kx_feeder_objects}")
+kx_dos_link(kx_dos_keyfeed KEYFEED.COM "${kx_feeder_objects}" 0)
 
 # KXCARD.COM: the program with a simulated card in front of its ports.
 set(kx_card_objects ${kx_runtime_objects})
 kx_dos_compile(${KX_DOS_DIR}/test/simcard.cpp test "" kx_card_objects)
-kx_dos_link(kx_dos_kxcard KXCARD.COM "${kx_card_objects};${kx_core_objects}")
+kx_dos_link(kx_dos_kxcard KXCARD.COM "${kx_card_objects};${kx_core_objects}" 0)
 
 # CETEST.COM: the program's disk error handler raised through vector 0x24;
 # kx_cetest is the same test on the host, for the screens to compare with.
@@ -114,7 +161,7 @@ endforeach()
 set(kx_cetest_objects ${kx_runtime_objects} ${kx_ports_object} ${kx_screen_objects})
 kx_dos_compile(${KX_DOS_DIR}/test/cetest.cpp test "-DKX_CORE" kx_cetest_objects)
 kx_dos_compile(${KX_DOS_DIR}/test/raise_dos.cpp test "" kx_cetest_objects)
-kx_dos_link(kx_dos_cetest CETEST.COM "${kx_cetest_objects}")
+kx_dos_link(kx_dos_cetest CETEST.COM "${kx_cetest_objects}" 0)
 set(kx_dos_test_targets kx_dos_rtest kx_dos_keyfeed kx_dos_kxcard kx_dos_cetest)
 if(TARGET kx_screen AND EXISTS ${CMAKE_SOURCE_DIR}/platform/host/main.cpp)
   add_executable(kx_cetest EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/platform/host/main.cpp

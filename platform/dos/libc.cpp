@@ -271,6 +271,8 @@ static uintptr_t heap_bound(bool end) {
 
 static bool heap_ready;
 
+static_assert(DOS_HEAP_BLOCK_OVERHEAD == sizeof(uint16_t), "a block's overhead is its size word");
+
 static uint16_t *first_block(void) {
     return (uint16_t *)HEAP_START;
 }

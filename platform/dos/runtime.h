@@ -22,11 +22,17 @@ DosRegs dos_regs(void);
 /* The program's own segment (CS = DS = ES = SS). */
 uint16_t dos_program_segment(void);
 
-/* The largest block malloc gives now.  The heap keeps a small reserve that
- * only realloc's growth may use, so that a text that could be loaded can
- * always take the line that the edit adds. */
+/* The largest block malloc gives now.  The heap keeps a small reserve at
+ * its end that only realloc's growth may use, and each block costs a size
+ * word; the build sets both (dos.cmake), since its report counts them. */
 uint16_t dos_heap_largest_block(void);
-enum { DOS_HEAP_GROWTH_RESERVE = 160 };
+#if !defined(KX_DOS_HEAP_RESERVE) || !defined(KX_DOS_HEAP_BLOCK_OVERHEAD)
+#error "the build defines the heap's figures"
+#endif
+enum {
+    DOS_HEAP_GROWTH_RESERVE = KX_DOS_HEAP_RESERVE,
+    DOS_HEAP_BLOCK_OVERHEAD = KX_DOS_HEAP_BLOCK_OVERHEAD
+};
 
 /* Far memory through FS, which compiled code never uses. */
 uint8_t far_read8(uint16_t segment, uint16_t offset);

@@ -73,11 +73,22 @@ static void test_strings(void) {
     check(memcmp("\x01", "\xFF", 1) < 0, "memcmp is unsigned");
 }
 
+/* The heap's bounds from the linker, as numbers. */
+static uint16_t heap_bytes(void) {
+    uint32_t start, end;
+    asm("movl $__heap_start, %0" : "=r"(start));
+    asm("movl $__heap_end, %0" : "=r"(end));
+    return (uint16_t)(end - start);
+}
+
 static void test_heap(void) {
     uint16_t largest = dos_heap_largest_block();
     char line[64];
     snprintf(line, sizeof line, "largest block %u", (unsigned)largest);
     check(largest >= 8192, line);
+    /* The build's report counts a lone block so. */
+    check(largest == ((heap_bytes() - DOS_HEAP_GROWTH_RESERVE - DOS_HEAP_BLOCK_OVERHEAD) & ~1u),
+          "the largest block is the heap less its reserve and a size word");
     char *big = (char *)malloc(largest);
     check(big != 0, "the largest block can be had");
     check(malloc(2) == 0 || largest < 4, "nothing more beside it");
@@ -152,6 +163,55 @@ static void test_files(void) {
     check(!dos_get_attributes("RT2.TMP", &attr, &err), "deleted");
     uint16_t con = 0;
     check(dos_device_info(0, &con, &err) && (con & 0x80) != 0, "standard input is a device");
+}
+
+/* A 21h hook that answers 68h as a DOS without it does: carry set, error 1
+ * (invalid function).  Everything else goes to DOS. */
+extern "C" {
+void rt_no_commit_hook(void);
+far_ptr_t rt_old21;
+}
+asm(R"(
+    .pushsection .text.rt_no_commit_hook, "ax"
+    .code16
+    .globl rt_no_commit_hook
+rt_no_commit_hook:
+    cmpb $0x68, %ah
+    je 1f
+    ljmp *%cs:rt_old21
+1:  pushw %bp
+    movw %sp, %bp
+    orw $1, 6(%bp)
+    popw %bp
+    movw $1, %ax
+    iret
+    .code16gcc
+    .popsection
+)");
+
+static void test_commit(void) {
+    uint16_t h = 0;
+    uint16_t err = 0;
+    uint16_t done = 0;
+    check(dos_create("RTC.TMP", 0, &h, &err) && dos_write(h, "abc", 3, &done, &err) && done == 3,
+          "a file to commit");
+    check(dos_commit(h, &err), "commit of a written file");
+    dos_close(h, 0);
+    err = 0;
+    check(!dos_commit(h, &err) && err == DOS_ERR_INVALID_HANDLE,
+          "commit of a closed handle fails with code 6");
+    dos_disk_reset();
+    uint32_t length = 0;
+    check(dos_open("RTC.TMP", DOS_OPEN_READ_WRITE, &h, &err) &&
+              dos_seek(h, DOS_SEEK_END, 0, &length, &err) && length == 3,
+          "a disk reset keeps what was written");
+    rt_old21 = dos_get_vector(0x21);
+    dos_set_vector(0x21, FAR_PTR(dos_program_segment(), (uint16_t)(uintptr_t)rt_no_commit_hook));
+    bool unsupported_done = dos_commit(h, &err);
+    dos_set_vector(0x21, rt_old21);
+    check(unsupported_done, "a DOS without 68h has nothing to commit: done");
+    dos_close(h, 0);
+    check(dos_delete("RTC.TMP", &err), "committed file deleted");
 }
 
 static volatile uint16_t hardware_calls;
@@ -261,6 +321,7 @@ int main(int argc, char **argv) {
     test_heap();
     test_environment(argc, argv);
     test_files();
+    test_commit();
     test_interrupts();
     test_video();
     char line[48];
