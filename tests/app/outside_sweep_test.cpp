@@ -1,0 +1,222 @@
+// The machine failing from outside the process, as a real disk or a power
+// cut would: strace makes each system call that reaches the drive fail with
+// EIO in turn, or kills the process at it.  The program's own hooks are not
+// used.  After every run AUTOEXEC.BAT holds its previous text or the new
+// one (with the previous one as AUTOEXEC.B~K), or, killed between the save's
+// renames, the previous text is AUTOEXEC.B~K and the new one AUTOEXEC.N~K;
+// ZENTROVA.CFG is the old file or the new one.  The next run then ends whole.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_kxsetenv.h"
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using scenario::read_file;
+using scenario::write_file;
+
+const std::string kStartup = "ECHO OFF\r\nSET KORIMUNDX=C:\\OLD A0300 I5\r\nPATH C:\\DOS\r\n";
+const std::string kEdited = "ECHO OFF\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\nPATH C:\\DOS\r\n";
+const std::string kAncient = "REM AN OLDER BACKUP\r\n";
+
+// The calls a lookup, a read or a change of a file can make.
+const char kSyscalls[] =
+    "openat,openat2,open,read,pread64,write,pwrite64,close,fsync,fdatasync,syncfs,renameat,"
+    "renameat2,rename,unlinkat,unlink,fchmod,fchmodat,chmod,getdents64,newfstatat,fstat,statx,"
+    "lstat,stat,lseek,ftruncate,readlink,readlinkat";
+
+std::string old_config() {
+    std::string file = "Korimundaplex Configuration v1.1";
+    for (int i = 0; i < 1292; ++i)
+        file += char(i * 5);
+    return file + "TAIL";
+}
+
+bool have_strace() {
+    return std::system("strace -V >/dev/null 2>&1") == 0;
+}
+
+struct Traced {
+    int status = -1;  // exit status, or 128 + signal
+    std::string log;  // strace's output, when asked for
+};
+
+class OutsideSweep : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!have_strace())
+            GTEST_SKIP() << "strace is not installed";
+        char tmpl[] = "/tmp/kxoutside.XXXXXX";
+        root_ = mkdtemp(tmpl);
+        // One group of keys fits every wait: a box's Enter, a Retry/Abort
+        // prompt's "a", an input field left as it was.
+        std::string keys;
+        for (int i = 0; i < 24; ++i)
+            keys += "Ins \"a\" Backspace Ins Enter ";
+        write_file(root_ / "keys.txt", keys);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    fs::path c() const { return root_ / "C"; }
+
+    void fresh_drive() {
+        std::error_code ec;
+        fs::remove_all(c(), ec);
+        fs::create_directories(c() / "KORIMUND");
+        write_file(c() / "AUTOEXEC.BAT", kStartup);
+        write_file(c() / "AUTOEXEC.B~K", kAncient);
+        write_file(c() / "KORIMUND/ZENTROVA.CFG", old_config());
+    }
+
+    // kxsetenv under strace with `strace_options`.
+    Traced run(const std::vector<std::string> &strace_options) {
+        std::vector<std::string> args = {"strace", "-f", "-qq"};
+        args.insert(args.end(), strace_options.begin(), strace_options.end());
+        std::vector<std::string> program = {KX_BINARY_DIR "/kxsetenv",
+                                            "--drive",
+                                            "C=" + c().string(),
+                                            "--keys",
+                                            (root_ / "keys.txt").string(),
+                                            "--",
+                                            "C:\\KORIMUND",
+                                            "/A2AD6",
+                                            "/I10"};
+        args.push_back("--");
+        args.insert(args.end(), program.begin(), program.end());
+        std::vector<char *> argv;
+        for (auto &a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::string env_comspec = "COMSPEC=C:\\COMMAND.COM";
+        std::string env_path =
+            std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+        char *envp[] = {env_comspec.data(), env_path.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        Traced r;
+        pid_t pid;
+        if (posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), envp) != 0) {
+            ADD_FAILURE() << "cannot start strace";
+            return r;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return r;
+    }
+
+    std::optional<std::string> get(const char *name) const {
+        fs::path p = c() / name;
+        return fs::exists(p) ? std::optional(read_file(p)) : std::nullopt;
+    }
+
+    // What a clean run leaves: the new configuration file, and how many
+    // times it makes each of the calls.
+    std::map<std::string, int> clean_run() {
+        fresh_drive();
+        std::string log = (root_ / "calls.log").string();
+        Traced r = run({"-o", log, "-e", std::string("trace=") + kSyscalls});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), kEdited);
+        new_config_ = get("KORIMUND/ZENTROVA.CFG").value_or("");
+        std::map<std::string, int> counts;
+        std::istringstream in(read_file(log));
+        for (std::string line; std::getline(in, line);) {
+            // "PID name(args) = result"; signal and exit lines are no calls.
+            size_t name = line.find(' ');
+            size_t open = line.find('(');
+            if (name == std::string::npos || open == std::string::npos || open < name ||
+                !std::isalpha(static_cast<unsigned char>(line[name + 1])))
+                continue;
+            ++counts[line.substr(name + 1, open - name - 1)];
+        }
+        return counts;
+    }
+
+    // The drive after a run that failed or died, and after the run that
+    // follows it.
+    void check_drive(bool killed) {
+        auto file = get("AUTOEXEC.BAT"), backup = get("AUTOEXEC.B~K"), fresh = get("AUTOEXEC.N~K");
+        if (!file) {
+            EXPECT_TRUE(killed) << "no AUTOEXEC.BAT after an error";
+            EXPECT_EQ(backup, kStartup);
+            EXPECT_EQ(fresh, kEdited);
+        } else if (*file == kEdited) {
+            EXPECT_EQ(backup, kStartup);
+        } else {
+            EXPECT_EQ(*file, kStartup);
+            EXPECT_TRUE(!backup || *backup == kAncient) << *backup;
+        }
+        auto config = get("KORIMUND/ZENTROVA.CFG");
+        if (!config) {
+            EXPECT_TRUE(killed) << "no ZENTROVA.CFG after an error";
+            EXPECT_EQ(get("KORIMUND/ZENTROVA.O~K"), old_config());
+        } else {
+            EXPECT_TRUE(*config == old_config() || *config == new_config_) << "a damaged file";
+        }
+        if (!killed) {
+            EXPECT_FALSE(fresh.has_value()) << "AUTOEXEC.N~K left after an error";
+            EXPECT_FALSE(fs::exists(c() / "KORIMUND/ZENTROVA.N~K"));
+        }
+        // The next run matters where a run left more than one file in play.
+        if (!killed && file && config)
+            return;
+        Traced next = run({"-e", "trace=none"});
+        EXPECT_EQ(next.status, 0);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), kEdited);
+        EXPECT_EQ(get("KORIMUND/ZENTROVA.CFG"), new_config_);
+        EXPECT_FALSE(fs::exists(c() / "AUTOEXEC.N~K"));
+    }
+
+    fs::path root_;
+    std::string new_config_;
+};
+
+TEST_F(OutsideSweep, EachCallFailingOrKilledInTurn) {
+    std::map<std::string, int> counts = clean_run();
+    ASSERT_GT(counts.size(), 3u);
+    ASSERT_EQ(new_config_.size(), old_config().size());
+    int runs = 0;
+    for (const auto &[name, count] : counts) {
+        for (int n = 1; n <= count; ++n) {
+            for (bool kill : {false, true}) {
+                SCOPED_TRACE(name + " #" + std::to_string(n) + (kill ? " killed" : " EIO"));
+                fresh_drive();
+                std::string inject = "inject=" + name + (kill ? ":signal=KILL" : ":error=EIO") +
+                                     ":when=" + std::to_string(n);
+                Traced r = run({"-e", "trace=none", "-e", inject});
+                // An error ends the run normally; only the kill ends it by a
+                // signal, and nothing crashes.
+                if (!kill) {
+                    EXPECT_LT(r.status, 128) << "the run crashed";
+                }
+                check_drive(kill && r.status == 128 + SIGKILL);
+                ++runs;
+            }
+        }
+    }
+    EXPECT_GT(runs, 100);
+}
+
+}  // namespace
