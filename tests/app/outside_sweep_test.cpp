@@ -220,3 +220,34 @@ TEST_F(OutsideSweep, EachCallFailingOrKilledInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clean run commits both files it wrote before it tells the user to
+// reboot, since a write-back cache loses what it holds at a reboot.
+TEST_F(OutsideSweep, BothFilesReachTheDiskBeforeTheClosingLines) {
+    fresh_drive();
+    std::string log = (root_ / "sync.log").string();
+    Traced r = run({"-y", "-s", "80", "-o", log, "-e", "trace=fsync,fdatasync,write"});
+    ASSERT_EQ(r.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(read_file(log));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    auto first = [&](const std::string &a, const std::string &b) {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(a) != std::string::npos && lines[i].find(b) != std::string::npos)
+                return long(i);
+        return -1L;
+    };
+    long closing = first("write(", "Please reboot");
+    long startup = first("sync(", "AUTOEXEC.N~K>");
+    long config = first("sync(", "ZENTROVA.N~K>");
+    ASSERT_GE(closing, 0);
+    EXPECT_GE(startup, 0);
+    EXPECT_GE(config, 0);
+    EXPECT_LT(startup, closing);
+    EXPECT_LT(config, closing);
+}
+
+}  // namespace
