@@ -12,6 +12,8 @@ namespace {
 
 const std::string kStartup = "@ECHO OFF\r\nPATH C:\\DOS\r\n";
 const char kUsage[] = "KXSETENV  pathname /Axxxx /In";
+// Every box of a run on the defaults, ending with the saved settings.
+const char kWholeRun[] = "Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter";
 
 // Words the program passes over: a pathname of 80 characters or more is not
 // even looked for, so it only takes room in the tail.
@@ -44,26 +46,27 @@ TEST(HostEntry, InvalidSwitchTitleFollowsTheCut) {
         SCOPED_TRACE(c.args.back() + " after " + std::to_string(c.args.front().size()));
         Drive drive;
         write_file(drive / "AUTOEXEC.BAT", kStartup);
-        Result r = drive.run({}, "Enter", c.args);
+        std::filesystem::create_directories(drive / "KORIMUND");
+        Result r = drive.run({}, kWholeRun, c.args);
+        EXPECT_EQ(r.status, 0);
         ASSERT_FALSE(r.screens.empty());
         const auto &first = r.screens.front();
         if (!c.title) {
             EXPECT_FALSE(first.shows(kUsage));
             EXPECT_TRUE(first.shows("Introduction"));
-            EXPECT_EQ(r.status, 3);
+            EXPECT_NE(read_file(drive / "AUTOEXEC.BAT"), kStartup);
         } else {
             EXPECT_TRUE(first.shows(kUsage));
             EXPECT_TRUE(first.shows(c.title));
-            EXPECT_EQ(r.status, 0);
+            EXPECT_EQ(r.screens.size(), 2u);  // the usage box, then the end
+            EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), kStartup);
         }
-        EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), kStartup);
     }
 }
 
 // A pathname is taken as the program sees it: a path cut to the name of a
 // folder that is there is taken, and the settings go into that folder.
 TEST(HostEntry, PathTakenFollowsTheCut) {
-    const char kWholeRun[] = "Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter Enter";
     struct {
         std::vector<std::string> args;
         const char *folder;  // where the configuration file goes

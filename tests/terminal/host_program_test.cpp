@@ -2,6 +2,7 @@
 // files it is given.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,18 @@ struct Result {
     int status = -1;
     std::string out, err;
 };
+
+// Where two records part, for a short message instead of two whole files;
+// empty when they are the same.
+std::string difference(const std::string &got, const std::string &want) {
+    if (got == want)
+        return "";
+    size_t at = 0;
+    while (at < got.size() && at < want.size() && got[at] == want[at])
+        ++at;
+    return "differ from byte " + std::to_string(at) + " of " + std::to_string(want.size()) +
+           ": got \"" + got.substr(at, 40) + "\", want \"" + want.substr(at, 40) + "\"";
+}
 
 class HostProgram : public ::testing::Test {
   protected:
@@ -45,12 +58,18 @@ class HostProgram : public ::testing::Test {
         return s.str();
     }
 
-    // Runs kxsetenv with `args` (already quoted for the shell), standard
-    // input from /dev/null.
-    Result run(const std::string &args) const {
-        std::string cmd = "cd '" + path("drive") +
-                          "' && env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' '" + binary + "' " +
-                          args + " </dev/null >'" + path("out") + "' 2>'" + path("err") + "'";
+    // Runs kxsetenv in the drive folder with `args` (already quoted for the
+    // shell), standard input from /dev/null or from the shell command `feed`
+    // through a pipe, and the redirections `extra` after the usual ones (so
+    // ">&-" closes standard output).
+    Result run(const std::string &args, const std::string &extra = "",
+               const std::string &feed = "") const {
+        std::remove(path("out").c_str());
+        std::remove(path("err").c_str());
+        std::string cmd = "cd '" + path("drive") + "' && " + (feed.empty() ? "" : feed + " | ") +
+                          "env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' '" + binary + "' " + args +
+                          (feed.empty() ? " </dev/null" : "") + " >'" + path("out") + "' 2>'" +
+                          path("err") + "' " + extra;
         int st = std::system(cmd.c_str());
         Result r;
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -58,6 +77,42 @@ class HostProgram : public ::testing::Test {
         r.err = read("err");
         return r;
     }
+
+    // A drive for a whole run: a start-up file and the card's folder.
+    void prepare_drive() const {
+        fs::remove_all(dir_ / "drive");
+        fs::create_directories(dir_ / "drive" / "KORIMUND");
+        std::ofstream(dir_ / "drive" / "AUTOEXEC.BAT", std::ios::binary) << kStartup;
+    }
+
+    // What a run leaves behind: its record files and the files it edits.
+    struct Outcome {
+        Result result;
+        std::string screens, trace, startup, config;
+    };
+    Outcome whole_run(const std::string &args, const std::string &extra = "",
+                      const std::string &feed = "") const {
+        prepare_drive();
+        std::remove(path("screens").c_str());
+        std::remove(path("trace").c_str());
+        Outcome o;
+        o.result = run(args, extra, feed);
+        o.screens = read("screens");
+        o.trace = read("trace");
+        o.startup = read("drive/AUTOEXEC.BAT");
+        o.config = read("drive/KORIMUND/ZENTROVA.CFG");
+        return o;
+    }
+
+    std::string records() const {
+        return "--screens '" + path("screens") + "' --trace-ports '" + path("trace") + "'";
+    }
+
+    static constexpr const char *kStartup = "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\n";
+    // Every box of a run on the defaults, ending with the saved settings.
+    static constexpr const char *kWholeRun =
+        "Enter Enter Enter Enter Enter Enter Enter Enter "
+        "Enter Enter Enter\n";
 
     fs::path dir_;
 };
@@ -113,10 +168,148 @@ TEST_F(HostProgram, HeadlessRunWritesItsFiles) {
     EXPECT_FALSE(read("trace").empty());
 }
 
-TEST_F(HostProgram, UsedUpKeyScriptExitsWith3) {
-    std::ofstream(dir_ / "keys") << "Enter\n";
-    Result r = run("--keys '" + path("keys") + "'");
-    EXPECT_EQ(r.status, 3) << r.err;
+// The line names the wait that no key ended: the number its snapshot has,
+// which is the exit snapshot's, with or without --screens.
+TEST_F(HostProgram, UsedUpKeyScriptExitsWith3NamingTheScreen) {
+    struct {
+        const char *keys;
+        int screen;
+    } cases[] = {{"", 1}, {"Enter\n", 2}, {"Enter Enter Enter", 4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        std::ofstream(dir_ / "keys") << c.keys;
+        const std::string line =
+            "kxsetenv: key script used up at screen " + std::to_string(c.screen) + "\n";
+        Result r = run("--keys '" + path("keys") + "'");
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, line);
+        r = run("--keys '" + path("keys") + "' --screens '" + path("screens") + "'");
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err, line);
+        const std::string screens = read("screens");
+        const std::string last = "screen " + std::to_string(c.screen) + " exit\n";
+        EXPECT_NE(screens.find(last), std::string::npos) << screens.substr(0, 20);
+        EXPECT_EQ(screens.find("screen " + std::to_string(c.screen + 1)), std::string::npos);
+    }
+}
+
+// A key script is read up to 1 MiB, whatever its source: an endless pipe or
+// device is refused at the limit, as a long file is, before the run begins.
+TEST_F(HostProgram, KeyScriptOverTheLimitIsAUsageError) {
+    std::ofstream(dir_ / "big", std::ios::binary) << std::string(2 << 20, ' ');
+    const std::string limit =
+        ": longer than 1 MiB (1048576 bytes), the most a key script may hold\n";
+    struct {
+        std::string keys, feed;
+    } cases[] = {{path("big"), ""}, {"/dev/zero", ""}, {"/dev/stdin", "yes Enter"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keys);
+        Outcome o = whole_run("--keys '" + c.keys + "' " + records(), "", c.feed);
+        EXPECT_EQ(o.result.status, 2);
+        EXPECT_EQ(o.result.err, "kxsetenv: --keys " + c.keys + limit);
+        EXPECT_EQ(o.result.out, "");
+        EXPECT_FALSE(fs::exists(dir_ / "screens"));
+        EXPECT_EQ(o.startup, kStartup);
+        EXPECT_FALSE(fs::exists(dir_ / "drive" / "KORIMUND" / "ZENTROVA.CFG"));
+    }
+}
+
+// A pipe or a FIFO holding a script runs as the same script in a file.
+TEST_F(HostProgram, KeyScriptFromAPipeOrFifo) {
+    std::ofstream(dir_ / "keys") << kWholeRun;
+    const Outcome file = whole_run("--keys '" + path("keys") + "' " + records());
+    ASSERT_EQ(file.result.status, 0) << file.result.err;
+    EXPECT_NE(file.startup, kStartup);
+    const Outcome piped =
+        whole_run("--keys /dev/stdin " + records(), "", "cat '" + path("keys") + "'");
+    ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+    const Outcome fifo = whole_run("--keys '" + path("fifo") + "' " + records(), "",
+                                   "(cat '" + path("keys") + "' >'" + path("fifo") + "')");
+    for (const Outcome *o : {&piped, &fifo}) {
+        EXPECT_EQ(o->result.status, 0) << o->result.err;
+        EXPECT_EQ(o->result.err, "");
+        EXPECT_EQ(o->result.out, file.result.out);
+        EXPECT_EQ(difference(o->screens, file.screens), "");
+        EXPECT_EQ(o->startup, file.startup);
+        EXPECT_EQ(difference(o->config, file.config), "");
+    }
+}
+
+// A standard descriptor closed at start is not taken by the next file: the
+// records hold only what they should, and the edited files are as in a run
+// with all three open.
+TEST_F(HostProgram, ClosedStandardDescriptors) {
+    std::ofstream(dir_ / "keys") << kWholeRun;
+    const std::string args = "--keys '" + path("keys") + "' " + records();
+    const Outcome ref = whole_run(args);
+    ASSERT_EQ(ref.result.status, 0) << ref.result.err;
+    ASSERT_NE(ref.result.out.find("Please reboot"), std::string::npos);
+    ASSERT_FALSE(ref.config.empty());
+    struct {
+        const char *closed;
+        bool out_closed;
+    } cases[] = {{">&-", true}, {"<&-", false}, {"2>&-", false}, {"<&- >&- 2>&-", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.closed);
+        const Outcome o = whole_run(args, c.closed);
+        EXPECT_EQ(o.result.status, 0);
+        EXPECT_EQ(difference(o.screens, ref.screens), "");
+        EXPECT_EQ(difference(o.trace, ref.trace), "");
+        EXPECT_EQ(o.startup, ref.startup);
+        EXPECT_EQ(difference(o.config, ref.config), "");
+        EXPECT_EQ(o.result.out, c.out_closed ? "" : ref.result.out);
+    }
+    // The line of a used-up script does not land in a record either.
+    std::ofstream(dir_ / "keys") << "Enter";
+    const Outcome used = whole_run(args);
+    ASSERT_EQ(used.result.status, 3);
+    for (const char *closed : {"2>&-", "<&- >&- 2>&-"}) {
+        SCOPED_TRACE(closed);
+        const Outcome o = whole_run(args, closed);
+        EXPECT_EQ(o.result.status, 3);
+        EXPECT_EQ(difference(o.screens, used.screens), "");
+        EXPECT_EQ(o.screens.find("kxsetenv"), std::string::npos);
+        EXPECT_EQ(difference(o.trace, used.trace), "");
+    }
+}
+
+// A record that cannot be written whole is named on standard error and
+// gives status 2; the run itself still goes to its end.
+TEST_F(HostProgram, RecordFileThatCannotBeWrittenGivesStatus2) {
+    std::ofstream(dir_ / "keys") << kWholeRun;
+    const std::string keys = "--keys '" + path("keys") + "' ";
+    const Outcome ref = whole_run(keys + records());
+    ASSERT_EQ(ref.result.status, 0) << ref.result.err;
+    const std::string screens_full = "kxsetenv: --screens /dev/full: could not be written whole\n";
+    const std::string trace_full =
+        "kxsetenv: --trace-ports /dev/full: could not be written whole\n";
+    struct {
+        std::string options, err;
+    } cases[] = {
+        {"--screens /dev/full --trace-ports '" + path("trace") + "'", screens_full},
+        {"--screens '" + path("screens") + "' --trace-ports /dev/full", trace_full},
+        {"--screens /dev/full --trace-ports /dev/full", screens_full + trace_full},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options);
+        const Outcome o = whole_run(keys + c.options);
+        EXPECT_EQ(o.result.status, 2);
+        EXPECT_EQ(o.result.err, c.err);
+        EXPECT_EQ(o.result.out, ref.result.out);
+        EXPECT_EQ(o.startup, ref.startup);
+        EXPECT_EQ(difference(o.config, ref.config), "");
+        if (c.options.find("--screens /dev/full") == std::string::npos) {
+            EXPECT_EQ(difference(o.screens, ref.screens), "");
+        }
+        if (c.options.find("--trace-ports /dev/full") == std::string::npos) {
+            EXPECT_EQ(difference(o.trace, ref.trace), "");
+        }
+    }
+    // With a used-up script as well, the failed record outranks status 3.
+    std::ofstream(dir_ / "keys") << "Enter";
+    const Outcome o = whole_run(keys + "--screens /dev/full");
+    EXPECT_EQ(o.result.status, 2);
+    EXPECT_EQ(o.result.err, "kxsetenv: key script used up at screen 2\n" + screens_full);
 }
 
 TEST_F(HostProgram, ProgramArgumentsPassThrough) {
