@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -44,6 +45,7 @@ class DosFs : public ::testing::Test {
         fs::remove_all(base_, ec);
     }
 
+  public:
     // Host files (relative to a drive's folder).
     static void put(const fs::path &file, const std::string &content) {
         fs::create_directories(file.parent_path());
@@ -65,6 +67,28 @@ class DosFs : public ::testing::Test {
         return stat(file.c_str(), &st) == 0 && (st.st_mode & S_IWUSR);
     }
 
+    // Every entry under `folder`, by path relative to it: a file's bytes
+    // (" [ro]" added when its owner-write bit is clear), "<dir>" (or
+    // "<dir ro>"), or "-> target" for a symbolic link.
+    static std::map<std::string, std::string> host_files(const fs::path &folder) {
+        std::map<std::string, std::string> r;
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(folder, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            std::string name = it->path().lexically_relative(folder).string();
+            struct stat st {};
+            lstat(it->path().c_str(), &st);
+            bool ro = !(st.st_mode & S_IWUSR);
+            if (S_ISLNK(st.st_mode))
+                r[name] = "-> " + fs::read_symlink(it->path()).string();
+            else if (S_ISDIR(st.st_mode))
+                r[name] = ro ? "<dir ro>" : "<dir>";
+            else
+                r[name] = host_text(it->path()) + (ro ? " [ro]" : "");
+        }
+        return r;
+    }
+
     // The whole content of a DOS file, or "<error N>" when it cannot be read.
     static std::string dos_text(const char *path) {
         uint16_t h = 0, err = 0, done = 0;
@@ -78,5 +102,6 @@ class DosFs : public ::testing::Test {
         return out;
     }
 
+  protected:
     fs::path base_, c_, d_;
 };
