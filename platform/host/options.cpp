@@ -363,10 +363,10 @@ std::string usage_text() {
            "the milliseconds that tell a lone Esc from a key sequence (default 25).\n"
            "\n"
            "Exit status: 0 when the program ends; 2 for a usage error (a key file over\n"
-           "1 MiB too) or when --screens or --trace-ports could not be written whole\n"
-           "(the run still goes to its end); 3 when the key file is used up, with a\n"
-           "line naming the screen it ended at; after SIGINT, SIGTERM or SIGHUP,\n"
-           "128 + the signal.\n";
+           "1 MiB too), or when --screens or --trace-ports could not be written whole\n"
+           "(the run still goes to its end, and 2 wins over 3); 3 when the key file is\n"
+           "used up, with a line naming the screen it waited at; after SIGINT, SIGTERM\n"
+           "or SIGHUP, 128 + the signal.\n";
 }
 
 std::string version_text() {

@@ -78,7 +78,11 @@ TEST_F(Options, HelpAndVersion) {
     ASSERT_TRUE(parse({"--version"}));
     EXPECT_TRUE(o.version);
     EXPECT_EQ(host::version_text(), "kxsetenv 1.33\n");
-    EXPECT_NE(host::usage_text().find("--trace-ports FILE"), std::string::npos);
+    const std::string usage = host::usage_text();
+    EXPECT_NE(usage.find("--trace-ports FILE"), std::string::npos);
+    EXPECT_NE(usage.find("at most 1 MiB"), std::string::npos);
+    EXPECT_NE(usage.find("cut at 126 characters"), std::string::npos);
+    EXPECT_NE(usage.find("could not be written whole"), std::string::npos);
     EXPECT_EQ(fails({"--help=yes"}), "--help takes no value");
 }
 
