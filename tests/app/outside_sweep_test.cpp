@@ -144,12 +144,13 @@ class OutsideSweep : public ::testing::Test {
         std::istringstream in(read_file(log));
         for (std::string line; std::getline(in, line);) {
             // "PID name(args) = result"; signal and exit lines are no calls.
-            size_t name = line.find(' ');
+            // The PID is padded with blanks to a width.
+            size_t name = line.find_first_not_of(' ', line.find(' '));
             size_t open = line.find('(');
             if (name == std::string::npos || open == std::string::npos || open < name ||
-                !std::isalpha(static_cast<unsigned char>(line[name + 1])))
+                !std::isalpha(static_cast<unsigned char>(line[name])))
                 continue;
-            ++counts[line.substr(name + 1, open - name - 1)];
+            ++counts[line.substr(name, open - name)];
         }
         return counts;
     }
