@@ -229,8 +229,12 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
         fd = Fd(sys::open_beneath(r.folder(), p.name, O_RDWR | O_CREAT | O_EXCL, 0666));
         if (fd.get() < 0)
             return call.fail(dos_error(errno, Stage::change), err);
-        if (sys::stat_fd(fd.get(), st) == 0)
-            sys::chmod_fd(fd.get(), st.st_mode | S_IRUSR | S_IWUSR);
+        // The entry is made: a failure from here on leaves it, empty.
+        if (sys::stat_fd(fd.get(), st) != 0)
+            return call.fail(dos_error(errno, Stage::change), err);
+        // Readable and writable by its owner whatever the umask, as DOS
+        // knows no other owner.
+        sys::chmod_fd(fd.get(), st.st_mode | S_IRUSR | S_IWUSR);
     }
     // DOS makes the entry read-only at once; the handle stays writable.
     if (attr & DOS_ATTR_READ_ONLY)

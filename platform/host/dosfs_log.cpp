@@ -204,7 +204,8 @@ bool failed(std::string_view name) {
 }  // namespace
 
 int open_beneath(int dirfd, const std::string &name, int flags, mode_t mode) {
-    flags |= O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+    // openat2 refuses O_PATH with any flag but these.
+    flags |= O_NOFOLLOW | O_CLOEXEC | ((flags & O_PATH) ? 0 : O_NOCTTY);
     if (!state().no_openat2) {
         open_how how{};
         how.flags = uint64_t(flags);

@@ -175,6 +175,8 @@ uint16_t enter(int drive, std::vector<Fd> &chain, const std::string &name, int &
     struct stat st {};
     if (sys::stat_at(chain.back().get(), name, st) != 0)
         return errno == ENOENT ? kMissing : dos_error(errno, Stage::folder);
+    if (S_ISDIR(st.st_mode))
+        return dos_error(e, Stage::folder);  // a folder after all: not a missing one
     if (!S_ISLNK(st.st_mode))
         return kMissing;  // a file where a folder is wanted
     std::string end;

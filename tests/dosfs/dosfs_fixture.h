@@ -102,6 +102,35 @@ class DosFs : public ::testing::Test {
         return out;
     }
 
+    // Creates a DOS file with `text`: "ok" or "error N".
+    static std::string write_file(const char *path, const std::string &text) {
+        uint16_t h = 0, err = 0, done = 0;
+        if (!dos_create(path, 0, &h, &err))
+            return "error " + std::to_string(err);
+        bool ok =
+            dos_write(h, text.data(), uint16_t(text.size()), &done, &err) && done == text.size();
+        ok = dos_close(h, &err) && ok;
+        return ok ? "ok" : "error " + std::to_string(err);
+    }
+
+    // The save of C:\AUTOEXEC.BAT with its backup C:\AUTOEXEC.B~K, as the
+    // program makes it: the backup only when the file may be there, the file
+    // emptied only once its text is in the backup.  "ok" or what failed.
+    static std::string save_text(const std::string &content) {
+        uint16_t attr = 0, err = 0;
+        bool seen = dos_get_attributes("C:\\AUTOEXEC.BAT", &attr, &err);
+        if (seen)
+            dos_set_attributes("C:\\AUTOEXEC.BAT", uint16_t(attr & ~DOS_ATTR_READ_ONLY), &err);
+        bool may_exist = seen || (err != DOS_ERR_FILE_NOT_FOUND && err != DOS_ERR_PATH_NOT_FOUND);
+        if (may_exist) {
+            dos_delete("C:\\AUTOEXEC.B~K", &err);
+            if (!dos_rename("C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.B~K", &err) &&
+                (seen || err != DOS_ERR_FILE_NOT_FOUND))
+                return "no backup: error " + std::to_string(err);
+        }
+        return write_file("C:\\AUTOEXEC.BAT", content);
+    }
+
   protected:
     fs::path base_, c_, d_;
 };
