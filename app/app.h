@@ -57,7 +57,8 @@ uint16_t test_path(char *path, uint16_t count);
 
 /* Main flow. */
 uint16_t startup_file_path(char *out);
-/* Puts every program-wide value of the flow back to its start value. */
+/* Puts every program-wide value of the program back to its start value,
+ * each folder's through its own reset. */
 void reset_setup_state(void);
 
 #endif

@@ -64,10 +64,12 @@ static const char *usage_box[7] = {
     "/In:      n is the interrupt number. (5, 10, 11 or 12)."};
 
 void reset_setup_state(void) {
+    /* The folders' own values first, then the flow's. */
+    reset_screen_state();
+    reset_card_state();
+    reset_text_state();
     strcpy(install_path, "C:\\KORIMUND");
     strcpy(base_text, "2AD6");
-    current_base = 0;
-    current_irq = 0;
     start_base = 0;
     start_irq = 0;
     ask_base = 1;
@@ -75,10 +77,10 @@ void reset_setup_state(void) {
     ask_path = 1;
     help_requested = 0;
     bad_switch_text[0] = '\0';
-    box_text_attr = 0x1F;
     box_wait_flag = 1;
     saved_cursor_shape = 0;
     line_buffer[0] = '\0';
+    usage_title[0] = '\0';
 }
 
 /* Puts `text` into line_buffer for a box; a text too long for it is

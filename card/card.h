@@ -11,6 +11,10 @@
 extern uint16_t current_base;
 extern uint16_t current_irq;
 
+/* Puts the program-wide values of the card folder back to their start
+ * values. */
+void reset_card_state(void);
+
 /* One entry of the presence test's register table. */
 typedef struct ProbeEntry {
     uint8_t number; /* direct register; 0 ends the table */

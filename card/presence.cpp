@@ -4,6 +4,13 @@
 uint16_t current_base = 0;
 uint16_t current_irq = 0;
 
+void reset_card_state(void) {
+    current_base = 0;
+    current_irq = 0;
+    interrupt_arrived = 0;
+    irq_under_test = 0;
+}
+
 enum {
     DELAY_PORT = 0xED,
     WRITE_REPEAT = 5,

@@ -14,6 +14,9 @@
 /* ---- program-wide values ---------------------------------------------- */
 
 /* Segment of text video memory: 0xB800, 0xB000 for a monochrome display. */
+/* Puts the program-wide values of the screen back to their start values. */
+void reset_screen_state(void);
+
 extern uint16_t video_segment;
 /* CRT controller base port: 0x3D0, 0x3B0 for monochrome; status at +0x0A. */
 extern uint16_t video_port_base;

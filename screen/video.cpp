@@ -7,6 +7,13 @@ uint16_t video_port_base = 0x3D0;
 uint16_t box_text_attr = 0x1F;
 char screen_line[SCREEN_LINE_SIZE];
 
+void reset_screen_state(void) {
+    video_segment = 0xB800;
+    video_port_base = 0x3D0;
+    box_text_attr = 0x1F;
+    screen_line[0] = '\0';
+}
+
 /* Bytes of page 0: 80 x 25 cells of character and attribute. */
 static const uint16_t page_bytes = 80 * 25 * 2;
 
@@ -60,11 +67,15 @@ uint16_t detect_display(void) {
     } else {
         display_class = 1;
     }
+    /* Both ways are set, so that a colour display found after a
+     * monochrome one is written at its own address. */
     if (bios_data_word(0x63) < 0x3D0) {
         video_segment = 0xB000;
         video_port_base = 0x3B0;
         return 0;
     }
+    video_segment = 0xB800;
+    video_port_base = 0x3D0;
     return display_class;
 }
 

@@ -10,6 +10,11 @@ static char **last_text_ref;
 static char *current_block;
 static uint16_t current_block_size;
 
+void reset_text_state(void) {
+    last_text_ref = 0;
+    note_text_block(0, 0);
+}
+
 void note_text_block(char *block, uint16_t size) {
     current_block = block;
     current_block_size = size;

@@ -75,6 +75,10 @@ int16_t replace_in_lines(char **text_ref, const char *pattern, const char *secon
  * becomes the text.  0 done, -2 no memory, 1 no text reference. */
 int16_t insert_line_after(char **text_ref, const char *line, const char *prefix, uint16_t mode);
 
+/* Puts the program-wide values of the text routines back to their start
+ * values: no text block known, no previous reference. */
+void reset_text_state(void);
+
 /* Shared by the routines of this folder: the heap cannot report a block's
  * size, so the size of the one current text buffer is recorded here. */
 void note_text_block(char *block, uint16_t size);
