@@ -1,0 +1,80 @@
+# What `cmake --install` puts under the prefix, and the Debian package that
+# `cpack -G DEB` makes from the same rules:
+#   bin/kxsetenv
+#   share/man/man1/kxsetenv.1          (gzipped in the package)
+#   share/doc/kxsetenv/                README.md, KXSETENV.TXT, KXSETENV.COM
+#                                      when it is built, copyright, changelog.gz
+
+include(GNUInstallDirs)
+
+if(TARGET kxsetenv)
+  install(TARGETS kxsetenv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${CMAKE_SOURCE_DIR}/docs/kxsetenv.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT
+              ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The DOS program is not part of the default build (ninja kxsetenv_com).
+install(FILES ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)
+
+# Debian keeps a native package's changelog as changelog.gz, compressed
+# without a name or time stamp so that two builds give the same bytes.
+set(kx_changelog ${CMAKE_SOURCE_DIR}/cmake/debian/changelog)
+set(kx_changelog_gz ${CMAKE_BINARY_DIR}/package/changelog.gz)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${kx_changelog})
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+execute_process(COMMAND gzip -9 -n -c ${kx_changelog} OUTPUT_FILE ${kx_changelog_gz}
+                RESULT_VARIABLE kx_gzip_status)
+if(kx_gzip_status EQUAL 0)
+  install(FILES ${kx_changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+  message(WARNING "gzip failed: the installed documentation has no changelog.gz")
+endif()
+
+# ---- CPack: the Debian package ------------------------------------------------
+set(KX_PACKAGE_MAINTAINER "kxsetenv maintainers <maintainers@kxsetenv.example.org>"
+    CACHE STRING "Maintainer field of the Debian package")
+set(CPACK_PACKAGE_NAME kxsetenv)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Korimundaplex Video Systems")
+set(CPACK_PACKAGE_CONTACT ${KX_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "environment set-up program of the Korimundaplex capture card")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KX_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The summary above is the first line of the Description; this is the rest.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "kxsetenv records the capture card's install path, base I/O address and
+interrupt line in the SET KORIMUNDX line of a DOS AUTOEXEC.BAT, after testing
+each of them. It runs the DOS program on a simulated PC: its text screen in
+the terminal, DOS drives kept in host folders, and a simulated card on a
+simulated bus.
+.
+The DOS program itself, KXSETENV.COM, and its guide are in
+/usr/share/doc/kxsetenv.")
+# Debian wants the man page compressed; `cmake --install` leaves it plain.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_compress.cmake)
+include(CPack)
+
+# package_install installs into a scratch prefix; package_deb makes the
+# package, installs it into a scratch root and runs lintian on it.  Both
+# after dos_build, so that KXSETENV.COM is in them; only in a plain build.
+if(KX_TESTS AND NOT KX_SANITIZE)
+  find_program(KX_PYTHON3_PACKAGE NAMES python3 python)
+  if(KX_PYTHON3_PACKAGE AND TARGET kxsetenv)
+    add_test(NAME package_install
+             COMMAND ${KX_PYTHON3_PACKAGE} ${CMAKE_SOURCE_DIR}/tests/dist/package_test.py install
+                     --build ${CMAKE_BINARY_DIR})
+    add_test(NAME package_deb
+             COMMAND ${KX_PYTHON3_PACKAGE} ${CMAKE_SOURCE_DIR}/tests/dist/package_test.py deb
+                     --build ${CMAKE_BINARY_DIR} --cpack ${CMAKE_CPACK_COMMAND})
+    set_tests_properties(package_install package_deb PROPERTIES
+                         FIXTURES_REQUIRED kx_dos_build SKIP_RETURN_CODE 77 TIMEOUT 300)
+  endif()
+endif()

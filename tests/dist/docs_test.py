@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The texts that go out with the program say what the build does.
+
+  docs_test.py --build DIR
+
+- docs/KXSETENV.TXT is a DOS text file: code page 437, every line ended by
+  CR LF, at most 78 columns, no tabs; and its command line is the program's.
+- The README's pictures are all kept in docs/screens, and every picture
+  there is shown.
+- Every /? in the README is quoted for the shell.
+- The largest AUTOEXEC.BAT that the README and the guide promise the DOS
+  program edits is no larger than the build's own figure
+  (build/dos/KXSETENV.COM.limits).
+- The man page names every option that `kxsetenv --help` lists, and the
+  README's table of host options and its formats are design.md's, word for
+  word (when design.md is beside the checkout)."""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+README = ROOT / "README.md"
+GUIDE = ROOT / "docs" / "KXSETENV.TXT"
+MAN = ROOT / "docs" / "kxsetenv.1"
+BUILD = None
+
+
+def usage_screen():
+    """The text of the usage box screen, from a headless run of '/?'."""
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        (tmp / "keys").write_text("")
+        env = {k: v for k, v in os.environ.items() if k not in ("KORIMUNDX", "COMSPEC")}
+        subprocess.run([str(BUILD / "kxsetenv"), "--drive", "C=%s" % tmp, "--keys",
+                        str(tmp / "keys"), "--screens", str(tmp / "screens"), "--", "/?"],
+                       env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        return (tmp / "screens").read_text(encoding="utf-8")
+
+
+def outside_shell_quotes(line, needle):
+    """Places in `line` where `needle` stands outside single and double
+    quotes, as a shell would read the line (backticks are Markdown's)."""
+    places, quote, i = [], None, 0
+    while i < len(line):
+        c = line[i]
+        if quote is None and line.startswith(needle, i):
+            places.append(i)
+        if quote is None and c in "'\"":
+            quote = c
+        elif quote == c:
+            quote = None
+        elif c == "\\" and quote != "'":
+            i += 1
+        i += 1
+    return places
+
+
+class Guide(unittest.TestCase):
+    def setUp(self):
+        self.data = GUIDE.read_bytes()
+
+    def test_is_a_dos_text_file(self):
+        self.assertTrue(self.data.endswith(b"\r\n"))
+        lines = self.data.split(b"\r\n")[:-1]
+        for n, line in enumerate(lines, 1):
+            self.assertNotIn(b"\n", line, "a bare LF in line %d" % n)
+            self.assertNotIn(b"\r", line, "a bare CR in line %d" % n)
+            self.assertNotIn(b"\t", line, "a tab in line %d" % n)
+            self.assertLessEqual(len(line), 78, "line %d is %d columns" % (n, len(line)))
+            self.assertTrue(all(b >= 0x20 for b in line), "a control character in line %d" % n)
+        # Code page 437, not UTF-8: a box-drawing or shade character in UTF-8
+        # starts with E2 94, E2 95 or E2 96, which would show as three
+        # characters in DOS.
+        for lead in (b"\xe2\x94", b"\xe2\x95", b"\xe2\x96"):
+            self.assertNotIn(lead, self.data)
+        self.assertIn("═".encode("cp437"), self.data)
+
+    def test_its_command_line_is_the_programs(self):
+        text = self.data.decode("cp437")
+        screen = usage_screen()
+        line = "KXSETENV  pathname /Axxxx /In"
+        self.assertIn(line, screen)
+        self.assertIn(line, text)
+        for switch in ("/Axxxx", "/In", "/?"):
+            self.assertIn(switch, text)
+        for name in ("AUTOEXEC.B~K", "AUTOEXEC.N~K", "ZENTROVA.CFG", "Error in accessing",
+                     "Error found on base I/O address setting",
+                     "Error found on interrupt setting", "Error found on path setting",
+                     "Interrupt cannot be detected."):
+            self.assertIn(name, text)
+
+
+class Readme(unittest.TestCase):
+    def setUp(self):
+        self.text = README.read_text(encoding="utf-8")
+
+    def test_shows_every_picture_and_only_kept_ones(self):
+        shown = set(re.findall(r"!\[[^\]]*\]\(([^)]+)\)", self.text))
+        kept = {"docs/screens/%s" % p.name for p in (ROOT / "docs" / "screens").glob("*.svg")}
+        self.assertTrue(kept)
+        self.assertEqual(shown, kept)
+        for p in (ROOT / "docs" / "screens").glob("*.svg"):
+            self.assertTrue(p.with_suffix(".keys").exists(), "%s has no key script" % p.name)
+
+    def test_every_help_switch_is_quoted(self):
+        for n, line in enumerate(self.text.splitlines(), 1):
+            self.assertEqual(outside_shell_quotes(line, "/?"), [],
+                             "README line %d: /? unquoted: %s" % (n, line))
+
+    def test_the_first_lines_are_the_two_commands(self):
+        first = self.text.splitlines()[:2]
+        self.assertTrue(first[0].startswith("    bash scripts/demo.sh "))
+        self.assertTrue(first[1].startswith("    bash scripts/test.sh "))
+        for script in ("demo.sh", "test.sh"):
+            self.assertTrue((ROOT / "scripts" / script).exists())
+
+
+class DosFigures(unittest.TestCase):
+    PROMISE = re.compile(r"AUTOEXEC\.BAT`? of\s+up to (\d+) (KiB|KB)")
+
+    def test_the_promised_start_up_file_fits_the_build(self):
+        limits = BUILD / "dos" / "KXSETENV.COM.limits"
+        if not limits.exists():
+            self.skipTest("%s is not built (ninja kxsetenv_com)" % limits)
+        values = dict(l.split("=", 1) for l in limits.read_text().split() if "=" in l)
+        largest = int(values["largest_startup_file"])
+        texts = {"README.md": README.read_text(encoding="utf-8"),
+                 "KXSETENV.TXT": GUIDE.read_bytes().decode("cp437")}
+        for name, text in texts.items():
+            promises = self.PROMISE.findall(" ".join(text.split()))
+            self.assertTrue(promises, "%s names no size of AUTOEXEC.BAT" % name)
+            for number, unit in promises:
+                self.assertLessEqual(int(number) * 1024, largest,
+                                     "%s promises %s %s; the build takes %d bytes"
+                                     % (name, number, unit, largest))
+        # No other byte counts of the program: they would go stale.
+        self.assertNotRegex(texts["README.md"], r"\d+,\d{3} bytes")
+
+
+class ManPage(unittest.TestCase):
+    def test_names_every_host_option(self):
+        out = subprocess.run([str(BUILD / "kxsetenv"), "--help"], stdout=subprocess.PIPE,
+                             text=True, timeout=60)
+        options = set(re.findall(r"^  (--[a-z-]+)", out.stdout, re.M))
+        self.assertGreaterEqual(options, {"--help", "--drive", "--card", "--keys"})
+        page = MAN.read_text(encoding="utf-8").replace("\\-", "-")
+        for option in options:
+            self.assertIn(option, page)
+        for status in ("0", "2", "3"):
+            self.assertRegex(page, r"\.TP\n\.B %s\n" % status)
+        for name in ("KORIMUNDX", "COMSPEC", "KXSETENV_ESC_MS"):
+            self.assertIn(name, page)
+
+
+class AgreesWithTheDesign(unittest.TestCase):
+    def setUp(self):
+        for candidate in (ROOT.parent / "shared" / "design.md", Path("/work/shared/design.md")):
+            if candidate.exists():
+                self.design = candidate.read_text(encoding="utf-8")
+                break
+        else:
+            self.skipTest("design.md is not beside the checkout")
+
+    def test_host_options_and_formats_word_for_word(self):
+        readme = README.read_text(encoding="utf-8")
+        section = self.design[self.design.index("## Host options"):self.design.index("## Testing")]
+        rows = [l for l in section.splitlines() if l.startswith("| `")]
+        self.assertTrue(rows)
+        for row in rows:
+            self.assertTrue(row in readme, "the README lacks design.md's row\n%s" % row)
+        flat_readme = " ".join(readme.split())
+        for start in ("Key script: tokens", "Snapshot: a line", "Port trace: a line",
+                      "Exit status: 0 on every path"):
+            at = section.index(start)
+            paragraph = section[at:section.find("\n\n", at)]
+            self.assertTrue(" ".join(paragraph.split()) in flat_readme,
+                            "the README lacks design.md's paragraph\n%s" % paragraph)
+
+
+if __name__ == "__main__":
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", type=Path, required=True)
+    args, rest = ap.parse_known_args()
+    BUILD = args.build.resolve()
+    unittest.main(argv=[sys.argv[0]] + rest)

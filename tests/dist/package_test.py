@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""What the build installs, and the Debian package made from it.
+
+  package_test.py install --build DIR
+      `cmake --install` into a scratch prefix: bin/kxsetenv runs,
+      share/man/man1/kxsetenv.1 and share/doc/kxsetenv/ hold the files.
+  package_test.py deb --build DIR --cpack CPACK
+      `cpack -G DEB`: dpkg-deb lists /usr/bin/kxsetenv and the rest, the
+      control fields are there, its dependencies are met here, dpkg -i puts it
+      into a scratch root (dpkg --root) where the program runs, and lintian
+      reports neither error nor warning.  Without lintian that last check is
+      left out and the test is reported skipped (exit status 77)."""
+
+import argparse
+import gzip
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+SKIP = 77
+VERSION_LINE = re.compile(r"^kxsetenv \d+\.\d+\n$")
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, **kw)
+
+
+def doc_files(build):
+    """The documentation folder's files, with the bytes each must have."""
+    files = {
+        "README.md": (ROOT / "README.md").read_bytes(),
+        "KXSETENV.TXT": (ROOT / "docs" / "KXSETENV.TXT").read_bytes(),
+        "copyright": (ROOT / "cmake" / "debian" / "copyright").read_bytes(),
+    }
+    com = build / "dos" / "KXSETENV.COM"
+    if com.exists():
+        files["KXSETENV.COM"] = com.read_bytes()
+    return files
+
+
+def check_tree(prefix, build, man_name, problems):
+    """The installed files under `prefix` (a prefix or the package's /usr)."""
+    program = prefix / "bin" / "kxsetenv"
+    if not os.access(program, os.X_OK):
+        problems.append("%s is missing or not executable" % program)
+    else:
+        out = run([str(program), "--version"])
+        if out.returncode != 0 or not VERSION_LINE.match(out.stdout):
+            problems.append("%s --version: status %d, %r" % (program, out.returncode, out.stdout))
+    page = prefix / "share" / "man" / "man1" / man_name
+    want_page = (ROOT / "docs" / "kxsetenv.1").read_bytes()
+    if not page.exists():
+        problems.append("no %s" % page)
+    else:
+        got = page.read_bytes()
+        if man_name.endswith(".gz"):
+            got = gzip.decompress(got)
+        if got != want_page:
+            problems.append("%s is not docs/kxsetenv.1" % page)
+    doc = prefix / "share" / "doc" / "kxsetenv"
+    for name, content in doc_files(build).items():
+        path = doc / name
+        if not path.exists() or path.read_bytes() != content:
+            problems.append("%s is missing or differs from the source" % path)
+    changelog = doc / "changelog.gz"
+    if not changelog.exists() or gzip.decompress(changelog.read_bytes()) != \
+            (ROOT / "cmake" / "debian" / "changelog").read_bytes():
+        problems.append("%s is missing or not the changelog" % changelog)
+
+
+def cmd_install(args):
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="kxinstall-") as tmp:
+        prefix = Path(tmp) / "prefix"
+        out = run(["cmake", "--install", str(args.build), "--prefix", str(prefix)])
+        if out.returncode != 0:
+            problems.append("cmake --install failed:\n" + out.stdout)
+        else:
+            check_tree(prefix, args.build, "kxsetenv.1", problems)
+    return report(problems)
+
+
+def depends_met(depends, problems):
+    """Every "name (>= version)" of the Depends field is installed here."""
+    for item in filter(None, (d.strip() for d in depends.split(","))):
+        m = re.fullmatch(r"([a-z0-9.+-]+)(?::any)?(?: \(([<>=]+) ([^)]+)\))?", item)
+        if not m:
+            problems.append("cannot read the dependency %r" % item)
+            continue
+        name, op, version = m.groups()
+        have = run(["dpkg-query", "-W", "-f", "${Version}", name])
+        if have.returncode != 0:
+            problems.append("depends on %s, which is not installed here" % name)
+        elif op and run(["dpkg", "--compare-versions", have.stdout.strip(),
+                         {">=": "ge", "<=": "le", ">>": "gt", "<<": "lt", "=": "eq"}[op],
+                         version]).returncode != 0:
+            problems.append("depends on %s %s %s; here it is %s" % (name, op, version, have.stdout))
+
+
+def cmd_deb(args):
+    problems = []
+    skipped = False
+    with tempfile.TemporaryDirectory(prefix="kxdeb-") as tmp:
+        tmp = Path(tmp)
+        out = run([args.cpack, "-G", "DEB", "-B", str(tmp / "out"), "--config",
+                   str(args.build / "CPackConfig.cmake")], cwd=args.build)
+        debs = sorted((tmp / "out").glob("*.deb"))
+        if out.returncode != 0 or len(debs) != 1:
+            return report(["cpack -G DEB failed:\n" + out.stdout])
+        deb = debs[0]
+        print("package: %s" % deb.name)
+
+        listing = run(["dpkg-deb", "-c", str(deb)]).stdout
+        paths = {line.split()[-1] for line in listing.splitlines() if line.strip()}
+        for want in ["./usr/bin/kxsetenv", "./usr/share/man/man1/kxsetenv.1.gz",
+                     "./usr/share/doc/kxsetenv/copyright", "./usr/share/doc/kxsetenv/changelog.gz",
+                     "./usr/share/doc/kxsetenv/README.md", "./usr/share/doc/kxsetenv/KXSETENV.TXT"]:
+            if want not in paths:
+                problems.append("dpkg-deb -c does not list %s:\n%s" % (want, listing))
+
+        fields = {}
+        for name in ["Package", "Version", "Architecture", "Maintainer", "Section", "Priority",
+                     "Depends", "Description"]:
+            value = run(["dpkg-deb", "-f", str(deb), name]).stdout.strip()
+            if not value:
+                problems.append("the control file has no %s" % name)
+            fields[name] = value
+        if fields["Package"] != "kxsetenv":
+            problems.append("Package: %r" % fields["Package"])
+        if "libc6" not in fields["Depends"]:
+            problems.append("Depends %r: the shared libraries were not looked at"
+                            % fields["Depends"])
+        depends_met(fields["Depends"], problems)
+
+        # dpkg -i into a scratch root of its own.
+        root = tmp / "root"
+        for d in ["var/lib/dpkg/info", "var/lib/dpkg/updates"]:
+            (root / d).mkdir(parents=True)
+        (root / "var/lib/dpkg/status").touch()
+        out = run(["dpkg", "--root=%s" % root, "--log=/dev/null", "--force-depends",
+                   "--force-script-chrootless", "--force-not-root", "-i", str(deb)])
+        if out.returncode != 0:
+            problems.append("dpkg -i failed:\n" + out.stdout)
+        else:
+            check_tree(root / "usr", args.build, "kxsetenv.1.gz", problems)
+
+        lintian = shutil.which("lintian")
+        if not lintian:
+            print("lintian is not installed: its check is skipped")
+            skipped = True
+        else:
+            out = run([lintian, "--tag-display-limit", "0", str(deb)])
+            bad = [line for line in out.stdout.splitlines() if re.match(r"^[EW]: ", line)]
+            if bad or out.returncode not in (0, 1) or (out.returncode == 1 and not bad):
+                problems.append("lintian (status %d):\n%s" % (out.returncode, out.stdout))
+            else:
+                print("lintian: no error, no warning")
+    if problems:
+        return report(problems)
+    return SKIP if skipped else report([])
+
+
+def report(problems):
+    for p in problems:
+        print(p)
+    print("ok" if not problems else "FAIL")
+    return 1 if problems else 0
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("mode", choices=["install", "deb"])
+    ap.add_argument("--build", type=Path, required=True)
+    ap.add_argument("--cpack", default="cpack")
+    args = ap.parse_args()
+    args.build = args.build.resolve()
+    return cmd_install(args) if args.mode == "install" else cmd_deb(args)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
