@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
+#include "drive_state.h"
 #include "run_kxsetenv.h"
 
 int kx_program_main(int argc, char **argv);
@@ -28,18 +29,10 @@ namespace {
 using scenario::read_file;
 using scenario::write_file;
 
-const std::string kStartup = "ECHO OFF\r\nSET KORIMUNDX=C:\\OLD A0300 I5\r\nPATH C:\\DOS\r\n";
-const std::string kEdited = "ECHO OFF\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\nPATH C:\\DOS\r\n";
-const std::string kAncient = "REM AN OLDER BACKUP\r\n";
-
-// An older-version configuration file with bytes past the current record.
-std::string old_config() {
-    std::string file = "Korimundaplex Configuration v1.0";
-    for (int i = 0; i < 1262; ++i)
-        file += char(i * 7);
-    file += std::string(80, 'T');
-    return file;
-}
+using drive_state::kAncient;
+using drive_state::kEdited;
+using drive_state::kStartup;
+using drive_state::old_config;
 
 struct KeysUsedUp : std::runtime_error {
     KeysUsedUp() : std::runtime_error("the run waited for more keys than the script has") {}
@@ -63,10 +56,7 @@ struct Outcome {
 std::filesystem::path make_drive() {
     char tmpl[] = "/tmp/kxsweep.XXXXXX";
     std::filesystem::path dir = mkdtemp(tmpl);
-    std::filesystem::create_directories(dir / "KORIMUND");
-    write_file(dir / "AUTOEXEC.BAT", kStartup);
-    write_file(dir / "AUTOEXEC.B~K", kAncient);
-    write_file(dir / "KORIMUND/ZENTROVA.CFG", old_config());
+    drive_state::make(dir);
     return dir;
 }
 
@@ -171,31 +161,19 @@ const std::string &new_config() {
     return file;
 }
 
-void expect_sound(const Outcome &o) {
+// One run with one fault: the user is told what was not written, and the
+// drive keeps its files whole.
+void sweep_one(Fault fault, long nth) {
+    std::filesystem::path dir = make_drive();
+    Outcome o = run_in(dir, fault, nth);
     EXPECT_TRUE(o.closed);
-    EXPECT_TRUE(o.file == kStartup || o.file == kEdited) << "file: " << o.file;
-    if (o.file == kEdited) {
-        EXPECT_EQ(o.backup, kStartup);
-    } else if (o.backup_exists) {
-        // The older backup may have made way; it is never cut.
-        EXPECT_TRUE(o.backup == kAncient) << "backup: " << o.backup;
-    }
     // Either the new text is in the file, or the user was told it is not.
     EXPECT_TRUE(o.file == kEdited || o.access_error) << o.file;
-    EXPECT_TRUE(o.config == old_config() || o.config == new_config());
-    // The configuration file is only written once the start-up file is.
-    if (o.file != kEdited) {
-        EXPECT_EQ(o.config, old_config());
-    }
     if (o.config_error) {
         EXPECT_EQ(o.config, old_config());
     }
-    // After a failure, as opposed to a kill, no file of a save's own stays;
-    // only an old configuration file whose delete failed after the new one
-    // was in place.
-    for (const std::string &n : o.left) {
-        EXPECT_TRUE(n == "KORIMUND/ZENTROVA.O~K" && o.config == new_config()) << n << " left";
-    }
+    drive_state::expect_whole(dir, new_config(), false);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
@@ -220,7 +198,7 @@ TEST(FaultSweep, EachDosCallFailingInTurn) {
     size_t calls = run_with(Fault::none, 0).dos_calls;
     for (size_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE("DOS call " + std::to_string(n));
-        expect_sound(run_with(Fault::dos_error, long(n)));
+        sweep_one(Fault::dos_error, long(n));
     }
 }
 
@@ -228,7 +206,7 @@ TEST(FaultSweep, EachDosCallRaisingACriticalErrorAnsweredWithAbort) {
     size_t calls = run_with(Fault::none, 0).dos_calls;
     for (size_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE("DOS call " + std::to_string(n));
-        expect_sound(run_with(Fault::critical_abort, long(n)));
+        sweep_one(Fault::critical_abort, long(n));
     }
 }
 
@@ -236,7 +214,7 @@ TEST(FaultSweep, EachHeapAllocationFailingInTurn) {
     long allocations = run_with(Fault::none, 0).allocations;
     for (long n = 1; n <= allocations; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
-        expect_sound(run_with(Fault::heap, n));
+        sweep_one(Fault::heap, n);
     }
 }
 
@@ -247,8 +225,10 @@ TEST(FaultSweep, EachReadOfTheConfigurationFileFailing) {
     ASSERT_GE(reads.size(), 2u);  // the header, then the record
     for (long nth : reads) {
         SCOPED_TRACE("read " + std::to_string(nth));
-        Outcome o = run_with(Fault::config_read, nth);
-        expect_sound(o);
+        std::filesystem::path dir = make_drive();
+        Outcome o = run_in(dir, Fault::config_read, nth);
+        drive_state::expect_whole(dir, new_config(), false);
+        std::filesystem::remove_all(dir);
         EXPECT_EQ(o.file, kEdited);
         EXPECT_TRUE(o.config_error);
         EXPECT_EQ(o.config, old_config());
@@ -273,28 +253,7 @@ TEST(FaultSweep, KilledAtEachDosCall) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended itself";
-        auto get = [&](const char *n) {
-            return std::filesystem::exists(dir / n) ? std::optional(read_file(dir / n))
-                                                    : std::nullopt;
-        };
-        auto file = get("AUTOEXEC.BAT"), backup = get("AUTOEXEC.B~K"), fresh = get("AUTOEXEC.N~K");
-        if (!file) {
-            EXPECT_EQ(backup, kStartup);
-            EXPECT_EQ(fresh, kEdited);
-        } else if (*file == kEdited) {
-            EXPECT_EQ(backup, kStartup);
-        } else {
-            EXPECT_EQ(*file, kStartup);
-            EXPECT_TRUE(!backup || *backup == kAncient);
-        }
-        auto config = get("KORIMUND/ZENTROVA.CFG"), config_new = get("KORIMUND/ZENTROVA.N~K"),
-             config_old = get("KORIMUND/ZENTROVA.O~K");
-        if (!config) {
-            EXPECT_EQ(config_old, old_config());
-            EXPECT_EQ(config_new, new_config());
-        } else {
-            EXPECT_TRUE(*config == old_config() || *config == new_config());
-        }
+        drive_state::expect_whole(dir, new_config(), true);
         // The next run starts from what the stopped one left and ends whole.
         Outcome next = run_in(dir, Fault::none, 0);
         EXPECT_EQ(next.file, kEdited);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "drive_state.h"
 #include "run_kxsetenv.h"
 
 extern char **environ;
@@ -29,22 +30,14 @@ namespace fs = std::filesystem;
 using scenario::read_file;
 using scenario::write_file;
 
-const std::string kStartup = "ECHO OFF\r\nSET KORIMUNDX=C:\\OLD A0300 I5\r\nPATH C:\\DOS\r\n";
-const std::string kEdited = "ECHO OFF\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\nPATH C:\\DOS\r\n";
-const std::string kAncient = "REM AN OLDER BACKUP\r\n";
+using drive_state::kEdited;
+using drive_state::old_config;
 
 // The calls a lookup, a read or a change of a file can make.
 const char kSyscalls[] =
     "openat,openat2,open,read,pread64,write,pwrite64,close,fsync,fdatasync,syncfs,renameat,"
     "renameat2,rename,unlinkat,unlink,fchmod,fchmodat,chmod,getdents64,newfstatat,fstat,statx,"
     "lstat,stat,lseek,ftruncate,readlink,readlinkat";
-
-std::string old_config() {
-    std::string file = "Korimundaplex Configuration v1.1";
-    for (int i = 0; i < 1292; ++i)
-        file += char(i * 5);
-    return file + "TAIL";
-}
 
 bool have_strace() {
     return std::system("strace -V >/dev/null 2>&1") == 0;
@@ -76,14 +69,7 @@ class OutsideSweep : public ::testing::Test {
 
     fs::path c() const { return root_ / "C"; }
 
-    void fresh_drive() {
-        std::error_code ec;
-        fs::remove_all(c(), ec);
-        fs::create_directories(c() / "KORIMUND");
-        write_file(c() / "AUTOEXEC.BAT", kStartup);
-        write_file(c() / "AUTOEXEC.B~K", kAncient);
-        write_file(c() / "KORIMUND/ZENTROVA.CFG", old_config());
-    }
+    void fresh_drive() { drive_state::make(c()); }
 
     // kxsetenv under strace with `strace_options`.
     Traced run(const std::vector<std::string> &strace_options) {
@@ -158,30 +144,11 @@ class OutsideSweep : public ::testing::Test {
     // The drive after a run that failed or died, and after the run that
     // follows it.
     void check_drive(bool killed) {
-        auto file = get("AUTOEXEC.BAT"), backup = get("AUTOEXEC.B~K"), fresh = get("AUTOEXEC.N~K");
-        if (!file) {
-            EXPECT_TRUE(killed) << "no AUTOEXEC.BAT after an error";
-            EXPECT_EQ(backup, kStartup);
-            EXPECT_EQ(fresh, kEdited);
-        } else if (*file == kEdited) {
-            EXPECT_EQ(backup, kStartup);
-        } else {
-            EXPECT_EQ(*file, kStartup);
-            EXPECT_TRUE(!backup || *backup == kAncient) << *backup;
-        }
-        auto config = get("KORIMUND/ZENTROVA.CFG");
-        if (!config) {
-            EXPECT_TRUE(killed) << "no ZENTROVA.CFG after an error";
-            EXPECT_EQ(get("KORIMUND/ZENTROVA.O~K"), old_config());
-        } else {
-            EXPECT_TRUE(*config == old_config() || *config == new_config_) << "a damaged file";
-        }
-        if (!killed) {
-            EXPECT_FALSE(fresh.has_value()) << "AUTOEXEC.N~K left after an error";
-            EXPECT_FALSE(fs::exists(c() / "KORIMUND/ZENTROVA.N~K"));
-        }
+        drive_state::expect_whole(c(), new_config_, killed);
+        bool in_play =
+            !fs::exists(c() / "AUTOEXEC.BAT") || !fs::exists(c() / "KORIMUND/ZENTROVA.CFG");
         // The next run matters where a run left more than one file in play.
-        if (!killed && file && config)
+        if (!killed && !in_play)
             return;
         Traced next = run({"-e", "trace=none"});
         EXPECT_EQ(next.status, 0);
