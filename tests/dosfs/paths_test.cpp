@@ -1,5 +1,8 @@
 // DOS paths onto the drive folders: drive letters, separators, case, "." and
 // "..", and confinement to the drive.
+#include <cerrno>
+#include <tuple>
+
 #include "dosfs_fixture.h"
 
 namespace {
@@ -10,10 +13,14 @@ struct PathCase {
     uint16_t error;       // expected error when not (0: found)
 };
 
-class Paths : public DosFs, public ::testing::WithParamInterface<PathCase> {
+// Each case with openat2, and with openat as where the kernel refuses
+// openat2 (the errno it refuses with).
+class Paths : public DosFs, public ::testing::WithParamInterface<std::tuple<PathCase, int>> {
   protected:
     void SetUp() override {
         DosFs::SetUp();
+        if (int refusal = std::get<1>(GetParam()))
+            host::dosfs_fail_syscall("openat2", 1, refusal);
         put(c_ / "AUTOEXEC.BAT", "c-autoexec");
         put(c_ / "KORIMUND" / "ZENTROVA.CFG", "cfg");
         put(c_ / "readme.txt", "lower");
@@ -30,11 +37,18 @@ class Paths : public DosFs, public ::testing::WithParamInterface<PathCase> {
         fs::create_symlink("AUTOEXEC.BAT", c_ / "LINKIN.TXT");
         fs::create_symlink("Sub/deeper", c_ / "DLINK");
         fs::create_symlink("NOWHERE.TXT", c_ / "DANGLING.TXT");
+        fs::create_symlink(c_ / "KORIMUND" / "ZENTROVA.CFG", c_ / "ABSIN.TXT");
+        fs::create_symlink("Sub/deeper/../../KORIMUND/./ZENTROVA.CFG", c_ / "WINDING.TXT");
+        fs::create_symlink("Sub/../../c/AUTOEXEC.BAT", c_ / "OUTANDIN.TXT");
+        fs::create_symlink("LOOP2.TXT", c_ / "LOOP1.TXT");
+        fs::create_symlink("LOOP1.TXT", c_ / "LOOP2.TXT");
+        fs::create_symlink("../DLINK/File.Dat", c_ / "Sub" / "VIALINK.DAT");
+        fs::create_symlink("..", c_ / "Sub" / "PARENT");
     }
 };
 
 TEST_P(Paths, Resolve) {
-    const PathCase &c = GetParam();
+    const PathCase &c = std::get<0>(GetParam());
     uint16_t attr = 0, err = 0;
     bool ok = dos_get_attributes(c.path, &attr, &err);
     if (c.error == 0) {
@@ -48,45 +62,66 @@ TEST_P(Paths, Resolve) {
         EXPECT_FALSE(dos_open(c.path, DOS_OPEN_READ, &h, &err)) << c.path;
         EXPECT_EQ(err, c.error) << c.path;
     }
+    if (std::get<1>(GetParam())) {
+        EXPECT_LE(host::dosfs_syscall_count("openat2"), 1);
+    } else {
+        EXPECT_EQ(host::dosfs_syscall_count("openat"), 0);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Paths,
-    ::testing::Values(
-        PathCase{"C:\\AUTOEXEC.BAT", "c-autoexec", 0},
-        PathCase{"c:\\autoexec.bat", "c-autoexec", 0},
-        PathCase{"C:/KORIMUND/zentrova.cfg", "cfg", 0},
-        PathCase{"C:\\KORIMUND/ZENTROVA.CFG", "cfg", 0}, PathCase{"C:\\README.TXT", "lower", 0},
-        PathCase{"C:\\SUB\\DEEPER\\FILE.DAT", "deep", 0},
-        PathCase{"\\AUTOEXEC.BAT", "c-autoexec", 0}, PathCase{"AUTOEXEC.BAT", "c-autoexec", 0},
-        PathCase{"C:AUTOEXEC.BAT", "c-autoexec", 0},
-        PathCase{"C:\\\\AUTOEXEC.BAT", "c-autoexec", 0},
-        PathCase{"C:\\..\\..\\AUTOEXEC.BAT", "c-autoexec", 0},
-        PathCase{"C:\\KORIMUND\\..\\AUTOEXEC.BAT", "c-autoexec", 0},
-        PathCase{"C:\\KORIMUND\\.\\ZENTROVA.CFG", "cfg", 0},
-        PathCase{"C:\\A_LONG_HOST_NAME.TEXT", "long", 0}, PathCase{"D:\\X.TXT", "d-x", 0},
-        PathCase{"d:x.txt", "d-x", 0}, PathCase{"C:\\LINKIN.TXT", "c-autoexec", 0},
-        PathCase{"C:\\DLINK\\FILE.DAT", "deep", 0},
-        // Wrong drive, missing pieces.
-        PathCase{"Q:\\AUTOEXEC.BAT", "", DOS_ERR_INVALID_DRIVE},
-        PathCase{"1:\\AUTOEXEC.BAT", "", DOS_ERR_INVALID_DRIVE},
-        PathCase{"C:\\X.TXT", "", DOS_ERR_FILE_NOT_FOUND},
-        PathCase{"D:\\AUTOEXEC.BAT", "", DOS_ERR_FILE_NOT_FOUND},
-        PathCase{"C:\\NONE\\X.TXT", "", DOS_ERR_PATH_NOT_FOUND},
-        PathCase{"C:\\AUTOEXEC.BAT\\X", "", DOS_ERR_PATH_NOT_FOUND},
-        PathCase{"C:\\AUTO*.BAT", "", DOS_ERR_FILE_NOT_FOUND},
-        PathCase{"C:\\KORI?UND\\ZENTROVA.CFG", "", DOS_ERR_PATH_NOT_FOUND},
-        PathCase{"C:\\", "", DOS_ERR_PATH_NOT_FOUND},
-        PathCase{"C:\\KORIMUND\\", "", DOS_ERR_PATH_NOT_FOUND},
-        // Nothing outside the drive's folder.
-        PathCase{"C:\\..\\OUTSIDE.TXT", "", DOS_ERR_FILE_NOT_FOUND},
-        PathCase{"C:\\..\\OUTDIR\\IN.TXT", "", DOS_ERR_PATH_NOT_FOUND},
-        PathCase{"C:\\LINKOUT.TXT", "", DOS_ERR_FILE_NOT_FOUND},
-        PathCase{"C:\\ABSOUT.TXT", "", DOS_ERR_FILE_NOT_FOUND},
-        PathCase{"C:\\UP\\OUTSIDE.TXT", "", DOS_ERR_PATH_NOT_FOUND},
-        PathCase{"C:\\OUTDIR\\IN.TXT", "", DOS_ERR_PATH_NOT_FOUND},
-        PathCase{"C:\\DANGLING.TXT", "", DOS_ERR_FILE_NOT_FOUND},
-        PathCase{"C:\\tmp\\outside.txt", "", DOS_ERR_PATH_NOT_FOUND}));
+const PathCase kPathCases[] = {
+    PathCase{"C:\\AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"c:\\autoexec.bat", "c-autoexec", 0},
+    PathCase{"C:/KORIMUND/zentrova.cfg", "cfg", 0},
+    PathCase{"C:\\KORIMUND/ZENTROVA.CFG", "cfg", 0},
+    PathCase{"C:\\README.TXT", "lower", 0},
+    PathCase{"C:\\SUB\\DEEPER\\FILE.DAT", "deep", 0},
+    PathCase{"\\AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"C:AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"C:\\\\AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"C:\\..\\..\\AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"C:\\KORIMUND\\..\\AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"C:\\KORIMUND\\.\\ZENTROVA.CFG", "cfg", 0},
+    PathCase{"C:\\A_LONG_HOST_NAME.TEXT", "long", 0},
+    PathCase{"D:\\X.TXT", "d-x", 0},
+    PathCase{"d:x.txt", "d-x", 0},
+    PathCase{"C:\\LINKIN.TXT", "c-autoexec", 0},
+    PathCase{"C:\\DLINK\\FILE.DAT", "deep", 0},
+    // Wrong drive, missing pieces.
+    PathCase{"Q:\\AUTOEXEC.BAT", "", DOS_ERR_INVALID_DRIVE},
+    PathCase{"1:\\AUTOEXEC.BAT", "", DOS_ERR_INVALID_DRIVE},
+    PathCase{"C:\\X.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"D:\\AUTOEXEC.BAT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\NONE\\X.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\AUTOEXEC.BAT\\X", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\AUTO*.BAT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\KORI?UND\\ZENTROVA.CFG", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\KORIMUND\\", "", DOS_ERR_PATH_NOT_FOUND},
+    // Nothing outside the drive's folder.
+    PathCase{"C:\\..\\OUTSIDE.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\..\\OUTDIR\\IN.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\LINKOUT.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\ABSOUT.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\UP\\OUTSIDE.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\OUTDIR\\IN.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\DANGLING.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\tmp\\outside.txt", "", DOS_ERR_PATH_NOT_FOUND},
+    // Links the layer follows itself, inside the drive only.
+    PathCase{"C:\\ABSIN.TXT", "cfg", 0},
+    PathCase{"C:\\WINDING.TXT", "cfg", 0},
+    PathCase{"C:\\SUB\\VIALINK.DAT", "deep", 0},
+    PathCase{"C:\\SUB\\PARENT\\AUTOEXEC.BAT", "c-autoexec", 0},
+    PathCase{"C:\\SUB\\PARENT\\UP\\OUTSIDE.TXT", "", DOS_ERR_PATH_NOT_FOUND},
+    PathCase{"C:\\OUTANDIN.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\LOOP1.TXT", "", DOS_ERR_FILE_NOT_FOUND},
+    PathCase{"C:\\LOOP1.TXT\\X", "", DOS_ERR_PATH_NOT_FOUND},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Paths,
+                         ::testing::Combine(::testing::ValuesIn(kPathCases),
+                                            ::testing::Values(0, ENOSYS, EPERM, EINVAL)));
 
 TEST_F(DosFs, AbsoluteHostPathsStayInsideTheDrive) {
     put(base_ / "outside.txt", "secret");
