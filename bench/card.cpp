@@ -22,9 +22,6 @@ void BM_PresenceAttempt(benchmark::State &state) {
         state.SkipWithError("card not found");
     for (auto _ : state) {
         benchmark::DoNotOptimize(select_card_base(0x2AD6));
-        state.PauseTiming();
-        host::trace_lines().clear();  // a headless machine keeps every access
-        state.ResumeTiming();
     }
     host::stop();
 }
@@ -36,9 +33,6 @@ void BM_InterruptTest(benchmark::State &state) {
         state.SkipWithError("card not found");
     for (auto _ : state) {
         benchmark::DoNotOptimize(select_interrupt(10));
-        state.PauseTiming();
-        host::trace_lines().clear();
-        state.ResumeTiming();
     }
     host::stop();
 }

@@ -4,7 +4,6 @@
 // points (port accesses, reads of the tick word, enabling interrupts), so a
 // run is the same every time.
 #include <algorithm>
-#include <cstdio>
 #include <ostream>
 
 #include "platform/host/machine_state.h"
@@ -22,15 +21,28 @@ namespace {
 constexpr uint8_t kMasterMask = 0xB8;
 constexpr uint8_t kSlaveMask = 0x9C;
 
-void trace(Machine &m, const char *format, unsigned port, unsigned value) {
-    if (!m.keep_trace && !m.config.trace)
-        return;
-    char line[24];
-    std::snprintf(line, sizeof line, format, port, value);
-    if (m.config.trace)
-        *m.config.trace << line << '\n';
-    if (m.keep_trace)
-        m.trace_lines.emplace_back(line);
+// One trace line, "in8 PPPP VV", "out8 PPPP VV" or "out16 PPPP VVVV", to
+// the sink and the kept copy.  Only called while a trace is asked for: a run
+// without one formats nothing.  Hex by hand rather than snprintf, as a trace
+// holds every access of a run.
+void trace(Machine &m, const char *op, unsigned port, unsigned value, int value_digits) {
+    static const char hex[] = "0123456789ABCDEF";
+    char line[20];
+    size_t n = 0;
+    while (*op)
+        line[n++] = *op++;
+    line[n++] = ' ';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        line[n++] = hex[(port >> shift) & 0xF];
+    line[n++] = ' ';
+    for (int shift = 4 * (value_digits - 1); shift >= 0; shift -= 4)
+        line[n++] = hex[(value >> shift) & 0xF];
+    if (m.config.trace) {
+        line[n] = '\n';
+        m.config.trace->write(line, std::streamsize(n + 1));
+    }
+    if (m.config.keep_trace)
+        m.trace_lines.emplace_back(line, n);
 }
 
 // ---- 8259 ----
@@ -254,7 +266,7 @@ void bus_out8(Machine &m, uint16_t port, uint8_t value) {
 void bus_reset(Machine &m) {
     m.devices.clear();
     m.trace_lines.clear();
-    m.keep_trace = m.config.headless || m.config.trace != nullptr;
+    m.tracing = m.config.keep_trace || m.config.trace != nullptr;
     m.pic[0] = Pic{};
     m.pic[1] = Pic{};
     m.pic[0].imr = kMasterMask;
@@ -360,7 +372,8 @@ using namespace host::detail;
 void port_out8(uint16_t port, uint8_t value) {
     Machine &m = machine();
     bus_out8(m, port, value);
-    trace(m, "out8 %04X %02X", port, value);
+    if (m.tracing)
+        trace(m, "out8", port, value, 2);
     service_point(m);
 }
 
@@ -377,14 +390,16 @@ void port_out16(uint16_t port, uint16_t value) {
         bus_out8(m, port, uint8_t(value));
         bus_out8(m, uint16_t(port + 1), uint8_t(value >> 8));
     }
-    trace(m, "out16 %04X %04X", port, value);
+    if (m.tracing)
+        trace(m, "out16", port, value, 4);
     service_point(m);
 }
 
 uint8_t port_in8(uint16_t port) {
     Machine &m = machine();
     const uint8_t value = bus_in8(m, port);
-    trace(m, "in8 %04X %02X", port, value);
+    if (m.tracing)
+        trace(m, "in8", port, value, 2);
     service_point(m);
     return value;
 }

@@ -42,6 +42,9 @@ struct Config {
     // Sinks for snapshots and the port trace (null: none).
     std::ostream *screens = nullptr;
     std::ostream *trace = nullptr;
+    // Keep the port trace in memory too, for trace_lines() (tests).  With
+    // neither this nor a trace sink, port accesses are not formatted at all.
+    bool keep_trace = false;
     // Called when a headless run asks for a key after the script is used up
     // (or an interactive terminal gives no more keys); the default writes the
     // exit snapshot, stops the machine and exits with 3.  It may throw, or
@@ -108,9 +111,9 @@ struct PortDevice {
 };
 void attach(PortDevice *device);  // the machine does not own it
 void detach(PortDevice *device);
-// In-memory copy of the trace, for tests: kept in headless runs and whenever
-// a trace sink is set.  The machine's own BIOS routines act on the devices
-// directly, so only the program's accesses are in the trace.
+// In-memory copy of the trace, for tests: kept only when Config::keep_trace
+// is set.  The machine's own BIOS routines act on the devices directly, so
+// only the program's accesses are in the trace.
 std::vector<std::string> &trace_lines();
 // Tones sounded: the speaker gate opened on a programmed timer channel 2, or
 // a BEL by teletype.  In an interactive run each is the terminal bell.

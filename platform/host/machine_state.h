@@ -92,7 +92,7 @@ struct Machine {
     // ---- bus ----
     std::vector<PortDevice *> devices;
     std::vector<std::string> trace_lines;
-    bool keep_trace = false;
+    bool tracing = false;  // a trace sink or the kept copy: accesses are formatted
     Pic pic[2];
     bool interrupt_flag = true;
     // Timer channel 2 and port 0x61.

@@ -19,6 +19,7 @@ class CardTest : public ::testing::Test {
         host::Config config;
         config.headless = true;
         config.trace = &trace_;
+        config.keep_trace = true;  // take_trace() reads the kept copy
         config.card = spec;
         host::start(config);
         current_base = 0;

@@ -121,12 +121,29 @@ INSTANTIATE_TEST_SUITE_P(Machine, StatusTest,
                                            StatusCase{host::Display::cga, 0x3DA, 0x3BA},
                                            StatusCase{host::Display::mono, 0x3BA, 0x3DA}));
 
-TEST_F(BusTest, TraceIsKeptWithoutASinkWhenHeadless) {
-    host::stop();
-    config.trace = nullptr;
+// Where the trace goes: to the sink when one is set, into trace_lines() only
+// when asked; a run that asks for neither keeps nothing.
+struct TraceCase {
+    bool sink;
+    bool keep;
+};
+
+class TraceRequestTest : public MachineTest, public ::testing::WithParamInterface<TraceCase> {};
+
+TEST_P(TraceRequestTest, TraceGoesOnlyWhereAsked) {
+    config.trace = GetParam().sink ? &trace : nullptr;
+    config.keep_trace = GetParam().keep;
     start();
     port_out8(0x80, 1);
-    EXPECT_EQ(take_trace(), std::vector<std::string>{"out8 0080 01"});
+    port_out16(0x2AD6, 0xFE01);
+    EXPECT_EQ(port_in8(0x3DA), 0x09);
+    const std::vector<std::string> lines = {"out8 0080 01", "out16 2AD6 FE01", "in8 03DA 09"};
+    EXPECT_EQ(take_trace(), GetParam().keep ? lines : std::vector<std::string>{});
+    EXPECT_EQ(trace.str(), GetParam().sink ? "out8 0080 01\nout16 2AD6 FE01\nin8 03DA 09\n" : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Machine, TraceRequestTest,
+                         ::testing::Values(TraceCase{false, false}, TraceCase{true, false},
+                                           TraceCase{false, true}, TraceCase{true, true}));
 
 }  // namespace

@@ -18,6 +18,7 @@ class MachineTest : public ::testing::Test {
         config.card.present = false;
         config.screens = &screens;
         config.trace = &trace;
+        config.keep_trace = true;  // take_trace() reads the kept copy
         config.standard_output = &out;
         config.on_keys_exhausted = [] { throw KeysExhausted{}; };
     }
