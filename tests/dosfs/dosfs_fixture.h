@@ -102,6 +102,16 @@ class DosFs : public ::testing::Test {
         return out;
     }
 
+    // Descriptors the process has open.
+    static long open_descriptors() {
+        std::error_code ec;
+        long n = 0;
+        for (auto it = fs::directory_iterator("/proc/self/fd", ec); it != fs::directory_iterator();
+             it.increment(ec))
+            ++n;
+        return n;
+    }
+
     // Creates a DOS file with `text`: "ok" or "error N".
     static std::string write_file(const char *path, const std::string &text) {
         uint16_t h = 0, err = 0, done = 0;

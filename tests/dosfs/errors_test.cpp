@@ -153,6 +153,7 @@ class Errors : public DosFs, public ::testing::WithParamInterface<bool> {
 };
 
 TEST_P(Errors, EachLookupCallFailingInTurnStopsTheCallBeforeAnythingChanges) {
+    const long descriptors = open_descriptors();
     for (const CallCase &c : kCalls) {
         auto made = calls_made([&] { EXPECT_EQ(c.call(), 0) << c.what; });
         EXPECT_GT(made["getdents"], 0) << c.what;
@@ -190,6 +191,8 @@ TEST_P(Errors, EachLookupCallFailingInTurnStopsTheCallBeforeAnythingChanges) {
         EXPECT_TRUE(host::dos_open_files().empty()) << c.what;
         EXPECT_EQ(host_text(base_ / "outside.txt"), "outside");
     }
+    // No failure path keeps a descriptor.
+    EXPECT_EQ(open_descriptors(), descriptors);
     // Where the kernel has openat2 the layer never left it.
     if (GetParam()) {
         EXPECT_EQ(host::dosfs_syscall_count("openat"), 0);
@@ -371,6 +374,7 @@ TEST_F(ReadFault, FailedOrNeverClearing) {
 // never emptied or rewritten unless its text is in the backup, and its twin
 // keeps its own.
 TEST_P(Errors, NoSaveLosesTheStartUpFile) {
+    const long descriptors = open_descriptors();
     auto made = calls_made([] { EXPECT_EQ(save_text("NEW"), "ok"); });
     int runs = 0;
     for (const char *name : kAllCalls) {
@@ -396,6 +400,7 @@ TEST_P(Errors, NoSaveLosesTheStartUpFile) {
         }
     }
     EXPECT_GT(runs, 30);
+    EXPECT_EQ(open_descriptors(), descriptors);
 }
 
 }  // namespace
