@@ -227,8 +227,9 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
         if (folder.get() < 0)
             return call.fail(dos_error(errno, Stage::name), err);
         fd = Fd(sys::open_beneath(r.folder(), p.name, O_RDWR | O_CREAT | O_EXCL, 0666));
-        if (fd.get() < 0)
-            return call.fail(dos_error(errno, Stage::change), err);
+        if (fd.get() < 0)  // ENOENT here: the folder has gone since it was opened
+            return call.fail(dos_error(errno, errno == ENOENT ? Stage::folder : Stage::change),
+                             err);
         // The entry is made: a failure from here on leaves it, empty.
         if (sys::stat_fd(fd.get(), st) != 0)
             return call.fail(dos_error(errno, Stage::change), err);

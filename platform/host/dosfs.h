@@ -3,7 +3,7 @@
 //
 // The services themselves are the dos_* functions of platform/platform.h
 // (find first, create, open, close, read, write, seek, get and set
-// attributes, device information, delete, rename).  host::start() resets
+// attributes, device information, delete, rename, commit, disk reset).  host::start() resets
 // everything here through dosfs_start(): drives, handles, faults and the log.
 //
 // How DOS names meet host names:
@@ -29,16 +29,20 @@
 //    renamed or deleted), create makes a new upper-case entry (O_EXCL) beside
 //    it, which from then on is what the name stands for, and the twin keeps
 //    its bytes under its own name.  Such a twin is still refused as DOS
-//    would refuse the name (read-only, a directory).  New names (create,
-//    rename) are made upper case.
+//    would refuse the name (read-only, a directory).  The layer keeps no
+//    memory of twins: once the winner is renamed or deleted, the next
+//    spelling is what the name stands for, so that every call agrees at
+//    every moment.  New names (create, rename) are made upper case.
 //  - Components are taken as the host has them: a name longer than 8.3 is
 //    looked up as it is, not shortened.  Only find-first is limited to 8.3:
 //    it sees host entries whose names fit 8.3, since its record cannot hold
 //    more, and a pattern that is not 8.3 finds nothing.
-//  - Symbolic links: the kernel never follows one; the layer reads a link
-//    and follows it itself, beneath the drive's descriptor, so a link
-//    inside the drive works as the entry it leads to (a relative target, or
-//    an absolute one through the folder's real path at start).  One that
+//  - Symbolic links: the kernel never follows one below a drive's folder
+//    (the folder's own path is the user's, taken at start as the host
+//    resolves it).  The layer reads a link and follows it itself, beneath
+//    the drive's descriptor, so a link inside the drive works as the entry
+//    it leads to (a relative target, or an absolute one through the
+//    folder's real path at start).  One that
 //    leads out of the folder (or nowhere, or round in a loop) counts as
 //    missing; it cannot be replaced by create or rename either (access
 //    denied).  Delete and rename act on the link itself.  Another process
@@ -77,7 +81,8 @@
 // create made the handle; a failed fsync is DOS_ERR_WRITE_FAULT.  Delete and
 // rename fsync the folder(s) they changed before they report success; when
 // that fails they report DOS_ERR_WRITE_FAULT although the entry has already
-// gone or moved.  Disk reset (0Dh) syncfs-es every drive's file system.
+// gone or moved.  Disk reset (0Dh) syncfs-es every drive's file system; it
+// has no error return, so a failure there goes unreported.
 //
 // Error codes: an unknown drive letter gives DOS_ERR_INVALID_DRIVE on every
 // call; a missing directory DOS_ERR_PATH_NOT_FOUND; a missing file
@@ -92,7 +97,8 @@
 //   errno              looking up a     looking up or       changing the drive
 //                      folder           opening the name    (create, truncate,
 //                                                           delete, rename, chmod)
-//   ENOENT             3 path n. f.     2 file not found    2 file not found
+//   ENOENT             3 path n. f.     2 file not found    2 (3 for a create:
+//                                                           the folder is gone)
 //   ENOTDIR,
 //   ENAMETOOLONG       3 path not found 3                   3
 //   EIO                critical error   critical error      1D write fault
