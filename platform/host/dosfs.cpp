@@ -215,7 +215,7 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
             return call.fail(e, err);
         folder = duplicate(r.target_dir.get());
         if (folder.get() < 0)
-            return call.fail(dos_error(errno, Stage::name), err);
+            return call.fail(dos_error(errno, Stage::change), err);
         if (sys::truncate_fd(fd.get(), 0) != 0)
             return call.fail(dos_error(errno, Stage::change), err);
     } else {
@@ -225,7 +225,7 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
         // stands for, as it is first in byte order.
         folder = duplicate(r.folder());
         if (folder.get() < 0)
-            return call.fail(dos_error(errno, Stage::name), err);
+            return call.fail(dos_error(errno, Stage::change), err);
         fd = Fd(sys::open_beneath(r.folder(), p.name, O_RDWR | O_CREAT | O_EXCL, 0666));
         if (fd.get() < 0)  // ENOENT here: the folder has gone since it was opened
             return call.fail(dos_error(errno, errno == ENOENT ? Stage::folder : Stage::change),

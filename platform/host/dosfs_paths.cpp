@@ -244,6 +244,8 @@ uint16_t follow_link(int drive, std::vector<Fd> &chain, const std::string &name,
     if (!rest.empty() && rest[0] == '/') {
         // An absolute link leads inside only through the folder's own path.
         const std::string &root = state().drives[char('A' + drive)].real;
+        if (root.empty())
+            return kMissing;  // the folder's path was not known at start
         if (root != "/") {
             if (rest.substr(0, root.size()) != root ||
                 (rest.size() > root.size() && rest[root.size()] != '/'))
