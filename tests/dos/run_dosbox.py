@@ -1,20 +1,38 @@
 #!/usr/bin/env python3
-"""Runs the DOS build in DOSBox, headless, and checks it.
+"""Runs the DOS build in an emulator, headless, and checks it.
 
-  run_dosbox.py runtime --dos-dir build/dos
-      RTEST.COM, the runtime's own checks, in DOSBox.
-  run_dosbox.py screens --dos-dir build/dos --host build/kxsetenv [--case NAME]
+  run_dosbox.py runtime --emulator E --dos-dir build/dos
+      RTEST.COM, the runtime's own checks.
+  run_dosbox.py screens --emulator E --dos-dir build/dos --host build/kxsetenv [--case NAME]
       Every case of tests/dos/cases: the same key script on the host build
-      and in DOSBox (KEYFEED.COM types the keys and takes the screens), the
-      screens compared cell for cell, attributes and cursor included, and the
-      drive folders compared file by file afterwards.
+      and in the emulator (KEYFEED.COM types the keys and takes the screens),
+      the screens compared cell for cell, attributes and cursor included, and
+      the drive folders compared file by file afterwards.
+  run_dosbox.py limits --emulator E --dos-dir build/dos --host build/kxsetenv
+      Start-up files of exactly the largest size the build reports, in every
+      shape of edit, are edited as on the host; one byte more is refused with
+      the access error and left untouched.
+  run_dosbox.py guards --emulator E --dos-dir build/dos --host build/kxsetenv
+      The start-up guards: on an 8086 and a 286 (DOSBox-X only) and on DOS
+      2.11 and 3.0 the program prints its one line, ends with status 1 and
+      leaves the drive and the screen as they were; on DOS 3.30 and 5.0 it
+      runs as on the host.
+  run_dosbox.py ports --dos-dir build/dos --objdump objdump
+      No emulator: every port instruction of KXSETENV.COM is in the seam's
+      port functions, so that the DOS build makes no port access the host
+      build does not make.
 
-DOSBox is Debian's dosbox, run with SDL_VIDEODRIVER=dummy.  When it is
-missing, --install-dosbox installs it with apt-get; otherwise the run is
-skipped (exit status 77, which CTest is told means skipped)."""
+E is dosbox (Debian's DOSBox 0.74, run with SDL_VIDEODRIVER=dummy) or
+dosbox-x (npm's emulators under node, through dosboxx.js).  When the
+emulator is missing, --install runs scripts/setup-dos-emulators.sh;
+otherwise the run is skipped (exit status 77, which CTest is told means
+skipped).  Cases run in parallel, --jobs at a time."""
 
 import argparse
+import concurrent.futures
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -174,31 +192,96 @@ def diff_screens(a, b):
     return out
 
 
-# ---- DOSBox ------------------------------------------------------------------
+# ---- emulators -------------------------------------------------------------
 
-def find_dosbox(install):
-    exe = shutil.which("dosbox")
-    if exe or not install:
-        return exe
-    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-    subprocess.run(["apt-get", "update", "-qq"], env=env, check=False)
-    subprocess.run(["apt-get", "install", "-y", "-qq", "dosbox"], env=env, check=False)
-    return shutil.which("dosbox")
+SETUP_SCRIPT = HERE.parent.parent / "scripts" / "setup-dos-emulators.sh"
 
 
-def run_dosbox(dosbox, drive, commands, timeout=120):
-    """Runs the DOS commands with `drive` mounted as C: and the current drive."""
-    conf = drive.parent / (drive.name + ".conf")
-    conf.write_text(
-        "[sdl]\nfullscreen=false\n[dosbox]\nmachine=svga_s3\nmemsize=16\n"
-        "[cpu]\ncore=normal\ncputype=386\ncycles=max\n"
-        "[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
-        "[autoexec]\nmount c \"%s\"\nc:\n%s\nexit\n" % (drive, "\n".join(commands)))
-    env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-    env.setdefault("HOME", str(drive.parent))
-    proc = subprocess.run([dosbox, "-conf", str(conf)], env=env, cwd=drive.parent,
-                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
-    return proc.stdout.decode(errors="replace")
+class DosBox:
+    """Debian's DOSBox 0.74: a 386 and DOS 5.0, no file attributes."""
+
+    name = "dosbox"
+    cpus = ("386",)
+
+    def __init__(self, exe):
+        self.exe = exe
+
+    @staticmethod
+    def find():
+        exe = shutil.which("dosbox")
+        return DosBox(exe) if exe else None
+
+    def run(self, drive, commands, cputype="386", timeout=120):
+        """Runs the DOS commands with `drive` mounted as C: and the current drive."""
+        conf = drive.parent / (drive.name + ".conf")
+        conf.write_text(
+            "[sdl]\nfullscreen=false\n[dosbox]\nmachine=svga_s3\nmemsize=16\n"
+            "[cpu]\ncore=normal\ncputype=%s\ncycles=max\n"
+            "[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
+            "[autoexec]\nmount c \"%s\"\nc:\n%s\nexit\n" % (cputype, drive, "\n".join(commands)))
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        env.setdefault("HOME", str(drive.parent))
+        try:
+            proc = subprocess.run([self.exe, "-conf", str(conf)], env=env, cwd=drive.parent,
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return "DOSBox timed out after %d s" % timeout
+        return proc.stdout.decode(errors="replace")
+
+
+class DosBoxX:
+    """DOSBox-X from npm's emulators, under node: any processor from the
+    8086, file attributes."""
+
+    name = "dosbox-x"
+    cpus = ("8086", "286", "386")
+
+    def __init__(self, node):
+        self.node = node
+
+    @staticmethod
+    def find():
+        node = shutil.which("node")
+        dist = os.environ.get("KX_EMULATORS_DIST") or str(HERE / "node_modules" / "emulators" / "dist")
+        if node and (Path(dist) / "emulators.js").exists():
+            return DosBoxX(node)
+        return None
+
+    # The WebAssembly build now and then traps inside the emulator itself
+    # ("unreachable", seen after a file was made read-only); such a run
+    # changed nothing on the drive, since the drive is written back only
+    # after a run that ended, so it is run again.  A time-out or the
+    # program's own failure is never retried.
+    ATTEMPTS = 4
+
+    def run(self, drive, commands, cputype="386", timeout=120):
+        job = drive.parent / (drive.name + ".job.json")
+        job.write_text(json.dumps({"drive": str(drive), "commands": commands,
+                                   "cputype": cputype, "timeout": timeout}))
+        logs = []
+        for _ in range(self.ATTEMPTS):
+            try:
+                proc = subprocess.run([self.node, str(HERE / "dosboxx.js"), str(job)],
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                      timeout=timeout + 60)
+            except subprocess.TimeoutExpired:
+                return "DOSBox-X did not end"
+            log = proc.stdout.decode(errors="replace")
+            if "KXDOSBOXX: emulator failure" not in log:
+                return log
+            logs.append(log)
+        return "\n".join(logs)
+
+
+EMULATORS = {"dosbox": DosBox, "dosbox-x": DosBoxX}
+
+
+def find_emulator(name, install):
+    emu = EMULATORS[name].find()
+    if emu or not install:
+        return emu
+    subprocess.run(["bash", str(SETUP_SCRIPT)], check=False)
+    return EMULATORS[name].find()
 
 
 # ---- cases --------------------------------------------------------------------
@@ -207,8 +290,10 @@ def read_case(path):
     """A case file: '#!' header lines, then the key script.  Headers: args, env NAME=VALUE,
     program (the .COM, default KXSETENV.COM), host_program (a host test program in the DOS
     build folder instead of --host), card (the host's --card), file NAME CONTENT (escapes
-    allowed), expect_files unchanged|edited, expect_line, expect_stdout."""
-    meta = {"args": "", "env": {}, "program": "KXSETENV.COM", "card": "none", "files": {}}
+    allowed), readonly NAME (the file starts read-only), emulator NAME (runs only there),
+    expect_files unchanged|edited, expect_line, expect_stdout."""
+    meta = {"args": "", "env": {}, "program": "KXSETENV.COM", "card": "none", "files": {},
+            "readonly": [], "setup": []}
     script = []
     for line in path.read_text().splitlines():
         if line.startswith("#!"):
@@ -219,6 +304,8 @@ def read_case(path):
             elif key == "file":
                 name, _, v = value.partition(" ")
                 meta["files"][name] = v.encode().decode("unicode_escape").encode("latin-1")
+            elif key == "readonly":
+                meta["readonly"].append(value)
             else:
                 meta[key] = value
         else:
@@ -227,9 +314,31 @@ def read_case(path):
     return meta
 
 
-def snapshot_tree(folder):
+# Files the harness puts on the DOS drive or that the runs write there.
+HARNESS_FILES = {"KEYS.BIN", "RUN.BAT", "SCREENS.BIN", "KEYFEED.COM", "STDOUT.TXT", "ATTRS.TXT",
+                 "RC.TXT", "SCREEN.BIN", "SCRDUMP.COM"}
+
+
+def snapshot_tree(folder, leave_out=()):
     return {p.relative_to(folder).as_posix().upper(): p.read_bytes()
-            for p in sorted(folder.rglob("*")) if p.is_file()}
+            for p in sorted(folder.rglob("*")) if p.is_file()
+            and p.relative_to(folder).as_posix().upper() not in leave_out}
+
+
+def host_readonly(folder):
+    """The files of the drive's root that are read-only on the host."""
+    return {p.name.upper() for p in folder.iterdir() if p.is_file() and not p.stat().st_mode & 0o200}
+
+
+def dos_readonly(attrs_text):
+    """The read-only files of ATTRIB's listing: flags, a tab or blanks, then the path."""
+    names = set()
+    for line in attrs_text.splitlines():
+        m = re.match(r"^([ A-Z]*?)\s*([A-Z]:\\\S+)\s*$", line.replace("\t", " ").upper()) \
+            if "\\" in line else None
+        if m and "R" in m.group(1).split():
+            names.add(m.group(2).rsplit("\\", 1)[1])
+    return names
 
 
 def program_limits(com):
@@ -239,35 +348,44 @@ def program_limits(com):
 
 
 def padded_text_file(content, size):
-    """`content` (CR LF lines) made exactly `size` bytes long by REM lines at its end."""
-    out = bytearray(content)
-    while len(out) + 80 < size:
-        out += b"REM " + b"-" * 74 + b"\r\n"
-    rest = size - len(out)
-    if rest < 6:
+    """`content` (CR LF lines) made exactly `size` bytes long by REM lines before it, so
+    that its own last line stays the file's last."""
+    pad = bytearray()
+    rest = size - len(content)
+    while rest - len(pad) > 80 + 6:
+        pad += b"REM " + b"-" * 74 + b"\r\n"
+    last = rest - len(pad)
+    if last < 6:
         raise ValueError("cannot pad to %d bytes" % size)
-    out += b"REM" + b"-" * (rest - 5) + b"\r\n"
-    return bytes(out)
+    pad += b"REM" + b"-" * (last - 5) + b"\r\n"
+    out = bytes(pad) + content
+    assert len(out) == size
+    return out
 
 
-def run_case(name, meta, args, dosbox, work):
+ERROR_TEXT = "Error in accessing C:\\AUTOEXEC.BAT"
+
+
+def make_drive(folder, meta):
+    folder.mkdir(parents=True)
+    for fname, content in meta["files"].items():
+        p = folder / fname
+        p.parent.mkdir(parents=True, exist_ok=True)
+        p.write_bytes(content)
+
+
+def run_case(name, meta, args, emu, work):
+    """Runs one case on the host and in the emulator; the problems found, or []."""
     keys = parse_key_script(meta["script"])
-    if "pad_to_largest" in meta:
-        # The file named is made exactly as long as the program says it takes.
-        largest = program_limits(args.dos_dir / meta["program"])["largest_startup_file"]
-        fname = meta["pad_to_largest"]
-        meta["files"][fname] = padded_text_file(meta["files"][fname], largest)
     case_dir = work / name
     shutil.rmtree(case_dir, ignore_errors=True)
     host_drive = case_dir / "host_c"
     dos_drive = case_dir / "dos_c"
     for d in (host_drive, dos_drive):
-        d.mkdir(parents=True)
-        for fname, content in meta["files"].items():
-            p = d / fname
-            p.parent.mkdir(parents=True, exist_ok=True)
-            p.write_bytes(content)
+        make_drive(d, meta)
     before = snapshot_tree(host_drive)
+    for fname in meta["readonly"]:
+        (host_drive / fname).chmod(0o444)
 
     # Host run.
     key_file = case_dir / "keys.txt"
@@ -283,12 +401,13 @@ def run_case(name, meta, args, dosbox, work):
     host_status = proc.returncode
     host_screens = read_host_screens(host_screens_file)
 
-    # DOSBox run: the same keys, typed by KEYFEED.COM.
+    # The emulator's run: the same keys, typed by KEYFEED.COM.
     program = meta["program"]
     shutil.copy(args.dos_dir / program, dos_drive / program)
     shutil.copy(args.dos_dir / "KEYFEED.COM", dos_drive / "KEYFEED.COM")
     (dos_drive / "KEYS.BIN").write_bytes(b"".join(k.to_bytes(2, "little") for k in keys))
-    batch = ["@echo off"]
+    batch = ["@echo off"] + meta["setup"]
+    batch += ["attrib +r %s" % f.replace("/", "\\") for f in meta["readonly"]]
     batch += ["set %s=%s" % (k, v) for k, v in meta["env"].items()]
     if "COMSPEC" not in meta["env"]:
         batch.append("set COMSPEC=")
@@ -296,40 +415,69 @@ def run_case(name, meta, args, dosbox, work):
     # its own standard output rather than onto the screen.
     batch += ["KEYFEED KEYS.BIN", "%s %s > STDOUT.TXT" % (program, meta["args"]),
               "KEYFEED /D SCREENS.BIN"]
+    if meta["readonly"]:
+        batch.append("attrib *.* > ATTRS.TXT")
     (dos_drive / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
-    log = run_dosbox(dosbox, dos_drive, ["call RUN.BAT"])
+    log = emu.run(dos_drive, ["call RUN.BAT"])
     snap_file = dos_drive / "SCREENS.BIN"
     if not snap_file.exists():
-        return ["DOSBox run left no snapshots; its output:\n" + log]
+        return ["%s run left no snapshots; its output:\n%s" % (emu.name, log)]
     dos_screens, info = read_dos_screens(snap_file)
     dos_stdout = (dos_drive / "STDOUT.TXT").read_bytes()
-    for f in ("KEYS.BIN", "RUN.BAT", "SCREENS.BIN", "KEYFEED.COM", "STDOUT.TXT", program):
-        (dos_drive / f).unlink()
+    attrs = dos_drive / "ATTRS.TXT"
+    dos_ro = dos_readonly(attrs.read_text(errors="replace")) if attrs.exists() else set()
+    for f in HARNESS_FILES | {program}:
+        if (dos_drive / f).exists():
+            (dos_drive / f).unlink()
 
     problems = []
+    refused = meta.get("refused", False)
     host_stdout = proc.stdout.replace(b"\r\n", b"\n")
-    if host_stdout != dos_stdout.replace(b"\r\n", b"\n"):
+    if not refused and host_stdout != dos_stdout.replace(b"\r\n", b"\n"):
         problems.append("standard output: host %r, DOS %r" % (proc.stdout, dos_stdout))
     if "expect_stdout" in meta and dos_stdout.replace(b"\r\n", b"\n") != (meta["expect_stdout"] + "\n").encode():
         problems.append("standard output %r, expected %r" % (dos_stdout, meta["expect_stdout"]))
     host_exhausted = host_status == 3
-    if host_exhausted != info["exhausted"]:
+    if refused and info["exhausted"]:
+        problems.append("the key script was used up")
+    if not refused and host_exhausted != info["exhausted"]:
         problems.append("key script used up: host %s, DOS %s" % (host_exhausted, info["exhausted"]))
     if info["keys_used"] != len(keys) and not info["exhausted"]:
         problems.append("DOS used %d of %d keys" % (info["keys_used"], len(keys)))
-    if len(host_screens) != len(dos_screens):
-        problems.append("host wrote %d screens, DOSBox %d" % (len(host_screens), len(dos_screens)))
-    for n, (hs, ds) in enumerate(zip(host_screens, dos_screens)):
+
+    compared = list(zip(host_screens, dos_screens))
+    if refused:
+        # The host takes any file; DOS must stop at the load with the error
+        # box, and up to there the runs are the same.
+        at = next((n for n, ds in enumerate(dos_screens) if any(ERROR_TEXT in row for row in ds.text)),
+                  None)
+        if at is None:
+            problems.append("no screen shows %r" % ERROR_TEXT)
+            at = 0
+        compared = compared[:at]
+    elif len(host_screens) != len(dos_screens):
+        problems.append("host wrote %d screens, %s %d" % (len(host_screens), emu.name, len(dos_screens)))
+    for n, (hs, ds) in enumerate(compared):
         d = diff_screens(hs[0], ds)
         if d:
             problems.append("screen %d%s:\n%s" % (n, " (exit)" if hs[1] else "", "\n".join(d)))
 
-    host_after = snapshot_tree(host_drive)
     dos_after = snapshot_tree(dos_drive)
+    if refused:
+        if dos_after != before:
+            problems.append("the drive changed: %s" % sorted(set(dos_after.items()) ^ set(before.items())))
+        return problems
+    host_after = snapshot_tree(host_drive)
     if host_after != dos_after:
         for f in sorted(set(host_after) | set(dos_after)):
             if host_after.get(f) != dos_after.get(f):
                 problems.append("file %s: host %r, DOS %r" % (f, host_after.get(f), dos_after.get(f)))
+    if meta["readonly"]:
+        host_ro = host_readonly(host_drive)
+        if host_ro != dos_ro:
+            problems.append("read-only files: host %s, DOS %s" % (sorted(host_ro), sorted(dos_ro)))
+        if dos_ro:
+            problems.append("read-only after the save: %s" % sorted(dos_ro))
     expect = meta.get("expect_files")
     if expect == "unchanged" and host_after != before:
         problems.append("the drive changed: %s" % sorted(set(host_after.items()) ^ set(before.items())))
@@ -338,56 +486,210 @@ def run_case(name, meta, args, dosbox, work):
         allowed = {"AUTOEXEC.BAT", "AUTOEXEC.B~K", meta.get("config_file", "KORIMUND/ZENTROVA.CFG")}
         if "AUTOEXEC.BAT" not in changed or not changed <= allowed:
             problems.append("changed files: %s" % sorted(changed))
-        if host_after.get("AUTOEXEC.B~K") != before.get("AUTOEXEC.BAT"):
+        if "AUTOEXEC.BAT" in before and host_after.get("AUTOEXEC.B~K") != before.get("AUTOEXEC.BAT"):
             problems.append("the backup is not the previous AUTOEXEC.BAT")
         line = meta.get("expect_line")
         if line and line.encode() + b"\r\n" not in host_after.get("AUTOEXEC.BAT", b""):
             problems.append("AUTOEXEC.BAT lacks the line %r" % line)
+        want = meta.get("expect_text")
+        if want is not None and host_after.get("AUTOEXEC.BAT") != want:
+            problems.append("AUTOEXEC.BAT is %r, expected %r" % (host_after.get("AUTOEXEC.BAT"), want))
     return problems
 
 
-def cmd_screens(args):
-    dosbox = find_dosbox(args.install_dosbox)
-    if not dosbox:
-        print("dosbox is not installed: skipped")
-        return SKIP
-    if not args.host.exists():
-        print("no host build at %s" % args.host)
-        return 1
-    cases = sorted((HERE / "cases").glob("*.keys"))
-    if args.case:
-        cases = [c for c in cases if c.stem in args.case]
-    work = Path(args.keep) if args.keep else Path(tempfile.mkdtemp(prefix="kxdos-"))
-    passed = failed = 0
-    for path in cases:
-        meta = read_case(path)
-        problems = run_case(path.stem, meta, args, dosbox, work)
-        if problems:
-            failed += 1
-            print("FAIL %s\n%s" % (path.stem, "\n".join(problems)))
-        else:
-            passed += 1
-            print("ok %s" % path.stem)
-    if not args.keep:
-        shutil.rmtree(work, ignore_errors=True)
-    print("%d passed, %d failed" % (passed, failed))
+def run_all(jobs, count):
+    """Runs (name, function) pairs, `count` at a time; prints each outcome in order and
+    the summary line.  A function gives a list of problems, or None when it does not
+    apply."""
+    passed = failed = skipped = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, count)) as pool:
+        futures = [(name, pool.submit(fn)) for name, fn in jobs]
+        for name, future in futures:
+            try:
+                problems = future.result()
+            except Exception as e:  # a harness failure fails the case, with its cause
+                problems = ["%s: %s" % (type(e).__name__, e)]
+            if problems is None:
+                skipped += 1
+                print("skip %s" % name)
+            elif problems:
+                failed += 1
+                print("FAIL %s\n%s" % (name, "\n".join(problems)), flush=True)
+            else:
+                passed += 1
+                print("ok %s" % name, flush=True)
+    print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
     return 1 if failed or not passed else 0
 
 
-def cmd_runtime(args):
-    dosbox = find_dosbox(args.install_dosbox)
-    if not dosbox:
-        print("dosbox is not installed: skipped")
-        return SKIP
+def work_folder(args):
+    return Path(args.keep) if args.keep else Path(tempfile.mkdtemp(prefix="kxdos-"))
+
+
+def done_with(args, work):
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+def cmd_screens(args, emu):
+    cases = sorted((HERE / "cases").glob("*.keys"))
+    if args.case:
+        cases = [c for c in cases if c.stem in args.case]
+    work = work_folder(args)
+
+    def job(path):
+        meta = read_case(path)
+        if meta.get("emulator", emu.name) != emu.name:
+            return None
+        return run_case(path.stem, meta, args, emu, work)
+
+    status = run_all([(p.stem, (lambda p=p: job(p))) for p in cases], args.jobs)
+    done_with(args, work)
+    return status
+
+
+# ---- the largest start-up file ----------------------------------------------------
+
+# The run of file_edit.keys on KXCARD.COM, whose card answers, up to the file.
+EDIT_RUN = {"program": "KXCARD.COM", "card": "base=2AD6", "args": "C:\\KORIMUND",
+            "env": {"COMSPEC": "C:\\COMMAND.COM"}, "readonly": [], "setup": [],
+            "script": "Enter " * 8 + "\n"}
+SETTING = b"SET KORIMUNDX=C:\\KORIMUND A2AD6 I10"
+
+# Every shape of edit: the file's own lines (padded in front to the size) and
+# the text the edit makes of them.
+SHAPES = [
+    ("replace", b"@ECHO OFF\r\nSET KORIMUNDX=C:\\OLD A300 I5\r\nPROMPT $P$G\r\n",
+     b"@ECHO OFF\r\n" + SETTING + b"\r\nPROMPT $P$G\r\n"),
+    ("after_last_set_without_line_end", b"@ECHO OFF\r\nSET PATH=C:\\DOS",
+     b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\n" + SETTING + b"\r\n"),
+    ("after_set_with_line_end", b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\nPROMPT $P$G\r\n",
+     b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\n" + SETTING + b"\r\nPROMPT $P$G\r\n"),
+    ("at_start_without_set", b"@ECHO OFF\r\nPROMPT $P$G\r\n",
+     SETTING + b"\r\n@ECHO OFF\r\nPROMPT $P$G\r\n"),
+]
+
+
+def cmd_limits(args, emu):
+    limits = program_limits(args.dos_dir / EDIT_RUN["program"])
+    program = program_limits(args.dos_dir / "KXSETENV.COM")
+    largest = limits["largest_startup_file"]
+    work = work_folder(args)
+    jobs = [("same_model", lambda: [] if largest - limits["heap"] ==
+             program["largest_startup_file"] - program["heap"] else
+             ["KXCARD.COM and KXSETENV.COM count their largest start-up file differently"])]
+    for shape, content, edited in SHAPES:
+        for extra in (0, 1):
+            size = largest + extra
+            meta = dict(EDIT_RUN, files={"AUTOEXEC.BAT": padded_text_file(content, size),
+                                         "KORIMUND/README.TXT": b"card files\r\n"})
+            if extra:
+                # The error box after the confirmation, which the save's
+                # names find no room: one key more.
+                meta["refused"] = True
+                meta["script"] = EDIT_RUN["script"] + "Enter\n"
+            else:
+                meta["expect_files"] = "edited"
+                pad = meta["files"]["AUTOEXEC.BAT"][:size - len(content)]
+                # The insertion at the start goes before the padding too.
+                meta["expect_text"] = (SETTING + b"\r\n" + pad + content
+                                       if shape == "at_start_without_set" else pad + edited)
+            name = "%s_%d%s" % (shape, size, " (one byte more)" if extra else "")
+            jobs.append((name, (lambda n=name, m=meta: run_case(n.split()[0], m, args, emu, work))))
+    status = run_all(jobs, args.jobs)
+    done_with(args, work)
+    return status
+
+
+# ---- start-up guards ---------------------------------------------------------------
+
+CPU_LINE = "This program needs an 80386 or later."
+DOS_LINE = "This program needs DOS 3.3 or later."
+
+# Processor, DOS version set with VER SET, and the line the program must end
+# with (None: it runs as it does on the host).
+GUARDS = [
+    ("cpu_8086", "8086", None, CPU_LINE),
+    ("cpu_286", "286", None, CPU_LINE),
+    ("dos_2_11", "386", (2, 11), DOS_LINE),
+    ("dos_3_00", "386", (3, 0), DOS_LINE),
+    ("dos_3_30", "386", (3, 30), None),
+    ("dos_5_00", "386", (5, 0), None),
+]
+
+
+def refused_start(name, cputype, version, line, args, emu, work):
+    """The program started with switches that would have it edit at once, twice:
+    output redirected, then onto a cleared screen, which SCRDUMP.COM takes."""
+    meta = dict(EDIT_RUN, files={"AUTOEXEC.BAT": b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\n",
+                                 "KORIMUND/README.TXT": b"card files\r\n"})
+    drive = work / name / "dos_c"
+    shutil.rmtree(drive.parent, ignore_errors=True)
+    make_drive(drive, meta)
+    before = snapshot_tree(drive)
+    shutil.copy(args.dos_dir / "KXSETENV.COM", drive / "KXSETENV.COM")
+    shutil.copy(args.dos_dir / "SCRDUMP.COM", drive / "SCRDUMP.COM")
+    command = "KXSETENV.COM C:\\KORIMUND /A2AD6 /I10"
+    batch = ["@echo off"]
+    if version:
+        batch.append("ver set %d %d" % version)
+    batch += ["set COMSPEC=C:\\COMMAND.COM", command + " > STDOUT.TXT", "set RC=0"]
+    batch += ["if errorlevel %d set RC=%d" % (n, n) for n in (1, 2, 3, 4)]
+    batch += ["echo RC %RC% > RC.TXT", "cls", command, "SCRDUMP"]
+    (drive / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
+    log = emu.run(drive, ["call RUN.BAT"], cputype=cputype, timeout=60)
+    problems = []
+    out = drive / "STDOUT.TXT"
+    if not out.exists() or not (drive / "SCREEN.BIN").exists():
+        return ["the run did not end; %s said:\n%s" % (emu.name, log)]
+    if out.read_bytes() != (line + "\r\n").encode():
+        problems.append("standard output %r, expected %r" % (out.read_bytes(), line))
+    rc = (drive / "RC.TXT").read_text(errors="replace").split()
+    if rc[1:2] != ["1"]:
+        problems.append("exit status %s, expected 1" % rc[1:2])
+    screen = (drive / "SCREEN.BIN").read_bytes()
+    rows = [bytes(screen[(r * 80 + c) * 2] for c in range(80)).decode("cp437").rstrip()
+            for r in range(25)]
+    attrs = set(screen[1:4000:2])
+    if rows[0] != line or any(rows[1:]) or attrs != {0x07}:
+        problems.append("the screen is not the line alone on a cleared screen:\n  %s\n  attributes %s"
+                        % ("\n  ".join(r for r in rows if r), sorted(attrs)))
+    after = snapshot_tree(drive, HARNESS_FILES | {"KXSETENV.COM"})
+    if after != before:
+        problems.append("the drive changed: %s" % sorted(set(after.items()) ^ set(before.items())))
+    return problems
+
+
+def cmd_guards(args, emu):
+    work = work_folder(args)
+    edit_case = read_case(HERE / "cases" / "file_edit.keys")
+    jobs = []
+    for name, cputype, version, line in GUARDS:
+        if cputype not in emu.cpus:
+            jobs.append((name, lambda: None))
+        elif line:
+            jobs.append((name, (lambda n=name, c=cputype, v=version, l=line:
+                                refused_start(n, c, v, l, args, emu, work))))
+        else:
+            meta = dict(edit_case, setup=["ver set %d %d" % version])
+            jobs.append((name, (lambda n=name, m=meta: run_case(n, m, args, emu, work))))
+    status = run_all(jobs, args.jobs)
+    done_with(args, work)
+    return status
+
+
+# ---- runtime and ports ------------------------------------------------------------
+
+def cmd_runtime(args, emu):
     with tempfile.TemporaryDirectory(prefix="kxdos-") as tmp:
         drive = Path(tmp) / "c"
         (drive / "SUBDIR").mkdir(parents=True)
         shutil.copy(args.dos_dir / "RTEST.COM", drive / "RTEST.COM")
-        log = run_dosbox(dosbox, drive, ["set KXTESTVAR=C:\\KORIMUND A2AD6 I10",
-                                         "RTEST.COM ONE /A2AD6   c:\\x > OUT.TXT"])
+        log = emu.run(drive, ["set KXTESTVAR=C:\\KORIMUND A2AD6 I10",
+                              "RTEST.COM ONE /A2AD6   c:\\x > OUT.TXT"])
         out = drive / "OUT.TXT"
         if not out.exists():
-            print("RTEST.COM wrote nothing; DOSBox said:\n" + log)
+            print("RTEST.COM wrote nothing; %s said:\n%s" % (emu.name, log))
             return 1
         text = out.read_text(errors="replace").replace("\r\n", "\n")
         print(text, end="")
@@ -395,16 +697,66 @@ def cmd_runtime(args):
         return 0 if last.endswith("passed, 0 failed") else 1
 
 
+# The seam's port functions, the only code that may hold a port instruction.
+PORT_FUNCTIONS = ("port_out8(", "port_out16(", "port_in8(")
+PORT_INSTRUCTION = re.compile(r"^(?:(?:rep\w*|data16|addr32)\s+)*(in|out|ins[bwl]?|outs[bwl]?)\b")
+
+
+def cmd_ports(args):
+    elf = args.dos_dir / "KXSETENV.COM.elf"
+    listing = subprocess.run([args.objdump, "-d", "-C", "-m", "i8086", str(elf)],
+                             stdout=subprocess.PIPE, check=True, text=True).stdout
+    function = None
+    found, stray = 0, []
+    for line in listing.splitlines():
+        m = re.match(r"^[0-9a-f]+ <(.*)>:$", line)
+        if m:
+            function = m.group(1)
+            continue
+        fields = line.split("\t")
+        if len(fields) >= 3 and PORT_INSTRUCTION.match(fields[2].strip()):
+            if function and function.startswith(PORT_FUNCTIONS):
+                found += 1
+            else:
+                stray.append("%s in %s" % (fields[2].strip(), function))
+    for s in stray:
+        print("FAIL a port instruction outside the seam's port functions: %s" % s)
+    if found < len(PORT_FUNCTIONS):
+        print("FAIL the port functions hold %d port instructions" % found)
+    ok = not stray and found >= len(PORT_FUNCTIONS)
+    print("%d passed, %d failed" % (1 if ok else 0, 0 if ok else 1))
+    return 0 if ok else 1
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("mode", choices=["runtime", "screens"])
+    ap.add_argument("mode", choices=["runtime", "screens", "limits", "guards", "ports"])
+    ap.add_argument("--emulator", choices=sorted(EMULATORS), default="dosbox")
     ap.add_argument("--dos-dir", type=Path, required=True, help="folder of KXSETENV.COM and the test programs")
     ap.add_argument("--host", type=Path, help="the host build's kxsetenv")
+    ap.add_argument("--objdump", default="objdump", help="objdump, for the ports check")
     ap.add_argument("--case", action="append", help="run only this case (repeatable)")
     ap.add_argument("--keep", help="keep the work folders here")
-    ap.add_argument("--install-dosbox", action="store_true", help="apt-get install dosbox when missing")
+    ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1),
+                    help="cases run at once")
+    ap.add_argument("--install", action="store_true",
+                    help="install the emulator (scripts/setup-dos-emulators.sh) when missing")
     args = ap.parse_args()
-    return cmd_runtime(args) if args.mode == "runtime" else cmd_screens(args)
+    if args.mode == "ports":
+        return cmd_ports(args)
+    emu = find_emulator(args.emulator, args.install)
+    if not emu:
+        if os.environ.get("CI"):
+            print("%s is not installed, and CI must run it" % args.emulator)
+            return 1
+        print("%s is not installed: skipped" % args.emulator)
+        return SKIP
+    if args.mode == "runtime":
+        return cmd_runtime(args, emu)
+    if not args.host or not args.host.exists():
+        print("no host build at %s" % args.host)
+        return 1
+    return {"screens": cmd_screens, "limits": cmd_limits, "guards": cmd_guards}[args.mode](args, emu)
 
 
 if __name__ == "__main__":
