@@ -30,6 +30,7 @@ skipped).  Cases run in parallel, --jobs at a time."""
 
 import argparse
 import concurrent.futures
+import fcntl
 import json
 import os
 import re
@@ -280,7 +281,11 @@ def find_emulator(name, install):
     emu = EMULATORS[name].find()
     if emu or not install:
         return emu
-    subprocess.run(["bash", str(SETUP_SCRIPT)], check=False)
+    # Tests run side by side: one installs, the others wait for it.
+    with open(Path(tempfile.gettempdir()) / "kx-dos-emulators.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not EMULATORS[name].find():
+            subprocess.run(["bash", str(SETUP_SCRIPT)], check=False)
     return EMULATORS[name].find()
 
 
