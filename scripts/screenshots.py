@@ -186,6 +186,9 @@ def take_screen(build, script, work):
     env["COMSPEC"] = "C:\\DOS\\COMMAND.COM"
     env.update(meta["env"])
     program = build / (meta["program"] or "kxsetenv")
+    if not program.exists():
+        raise SystemExit("%s: %s is not built (ninja -C %s %s, or ninja -C %s screenshots)"
+                         % (script.name, program, build, program.name, build))
     cmd = [str(program), "--drive", "C=%s" % drive, "--keys", str(keys), "--screens", str(screens)]
     if meta["card"]:
         cmd += ["--card", meta["card"]]
