@@ -11,6 +11,8 @@
 - The largest AUTOEXEC.BAT that the README and the guide promise the DOS
   program edits is no larger than the build's own figure
   (build/dos/KXSETENV.COM.limits).
+- The man page, the package's changelog, the README and the guide name the
+  program's version.
 - The man page names every option that `kxsetenv --help` lists, and the
   README's table of host options and its formats are design.md's, word for
   word (when design.md is beside the checkout)."""
@@ -156,6 +158,18 @@ class ManPage(unittest.TestCase):
             self.assertRegex(page, r"\.TP\n\.B %s\n" % status)
         for name in ("KORIMUNDX", "COMSPEC", "KXSETENV_ESC_MS"):
             self.assertIn(name, page)
+
+
+class Version(unittest.TestCase):
+    def test_every_text_names_the_programs_version(self):
+        out = subprocess.run([str(BUILD / "kxsetenv"), "--version"], stdout=subprocess.PIPE,
+                             text=True, timeout=60)
+        version = re.fullmatch(r"kxsetenv (\S+)\n", out.stdout).group(1)
+        self.assertIn('"kxsetenv %s"' % version, MAN.read_text(encoding="utf-8").splitlines()[0])
+        changelog = (ROOT / "cmake" / "debian" / "changelog").read_text().splitlines()[0]
+        self.assertTrue(changelog.startswith("kxsetenv (%s) " % version), changelog)
+        self.assertIn("kxsetenv_%s_amd64.deb" % version, README.read_text(encoding="utf-8"))
+        self.assertIn(" KXSETENV %s " % version, GUIDE.read_bytes().decode("cp437"))
 
 
 class AgreesWithTheDesign(unittest.TestCase):
