@@ -105,9 +105,11 @@ uint16_t open_entry(const Lookup &r, Fd &fd, struct stat &st) {
     } else if (S_ISDIR(r.st.st_mode)) {
         fd = Fd(sys::open_beneath(r.target_dir.get(), r.target, O_RDONLY | O_DIRECTORY));
     } else {
-        // O_PATH: the file is not opened, so no read permission is needed
-        // and a device put in its place is not woken.
-        fd = Fd(sys::open_beneath(r.target_dir.get(), r.target, O_PATH));
+        // O_NONBLOCK: a FIFO put in the file's place must not hang the open.
+        // Without read permission, an O_PATH descriptor will do.
+        fd = Fd(sys::open_beneath(r.target_dir.get(), r.target, O_RDONLY | O_NONBLOCK));
+        if (fd.get() < 0 && errno == EACCES)
+            fd = Fd(sys::open_beneath(r.target_dir.get(), r.target, O_PATH));
     }
     if (fd.get() < 0)
         return dos_error(errno, Stage::name);

@@ -286,7 +286,11 @@ int chmod_fd(int fd, mode_t mode) {
     // inode the descriptor holds and never to a link.
     char path[40];
     std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
-    return ::chmod(path, mode);
+    if (::chmod(path, mode) == 0)
+        return 0;
+    if (errno == ENOENT)
+        errno = EACCES;  // no /proc: the file is there, its mode out of reach
+    return -1;
 }
 
 int truncate_fd(int fd, off_t length) {

@@ -40,7 +40,12 @@ uint16_t closing(bool ok, uint16_t h, uint16_t err) {
 struct CallCase {
     const char *what;
     DosCall call;
-    bool makes_entry;  // a create of a new name: its last openat is the change itself
+    // What the call's last open is, when it is not a plain look-up.
+    enum Last {
+        lookup,
+        makes_entry,  // a create of a new name: the change itself
+        mode_only,    // set attributes: EACCES (no read permission) is no bar
+    } last;
 };
 
 const CallCase kCalls[] = {
@@ -49,7 +54,7 @@ const CallCase kCalls[] = {
          uint16_t attr = 0, err = 0;
          return dos_get_attributes("C:\\KLINK\\ZENTROVA.CFG", &attr, &err) ? uint16_t(0) : err;
      },
-     false},
+     CallCase::lookup},
     {"set attributes",
      [] {
          uint16_t err = 0;
@@ -57,34 +62,34 @@ const CallCase kCalls[] = {
                     ? uint16_t(0)
                     : err;
      },
-     false},
+     CallCase::mode_only},
     {"open",
      [] {
          uint16_t h = 0, err = 0;
          bool ok = dos_open("C:\\KLINK\\ZENTROVA.CFG", DOS_OPEN_READ_WRITE, &h, &err);
          return closing(ok, h, err);
      },
-     false},
+     CallCase::lookup},
     {"create over",
      [] {
          uint16_t h = 0, err = 0;
          bool ok = dos_create("C:\\KLINK\\ZENTROVA.CFG", 0, &h, &err);
          return closing(ok, h, err);
      },
-     false},
+     CallCase::lookup},
     {"create new",
      [] {
          uint16_t h = 0, err = 0;
          bool ok = dos_create("C:\\KLINK\\NEW.CFG", 0, &h, &err);
          return closing(ok, h, err);
      },
-     true},
+     CallCase::makes_entry},
     {"delete",
      [] {
          uint16_t err = 0;
          return dos_delete("C:\\KLINK\\ZENTROVA.CFG", &err) ? uint16_t(0) : err;
      },
-     false},
+     CallCase::lookup},
     {"rename",
      [] {
          uint16_t err = 0;
@@ -92,7 +97,7 @@ const CallCase kCalls[] = {
                     ? uint16_t(0)
                     : err;
      },
-     false},
+     CallCase::lookup},
     {"find first",
      [] {
          uint8_t record[43];
@@ -103,7 +108,7 @@ const CallCase kCalls[] = {
          dos_set_dta(saved);
          return ok ? uint16_t(0) : err;
      },
-     false},
+     CallCase::lookup},
 };
 
 // Runs with openat2, or with openat as on a kernel that has none.
@@ -169,9 +174,16 @@ TEST_P(Errors, EachLookupCallFailingInTurnStopsTheCallBeforeAnythingChanges) {
                     uint16_t got = c.call();
                     std::string where = std::string(c.what) + ": " + name + " #" +
                                         std::to_string(n) + " " + std::strerror(error);
-                    bool change = c.makes_entry && n == made[name] &&
-                                  (std::string(name) == "fstat" || name == std::string("openat2") ||
-                                   name == std::string("openat"));
+                    const std::string call = name;
+                    const bool last = n == made[name];
+                    const bool open = call == "openat2" || call == "openat";
+                    if (c.last == CallCase::mode_only && last && open && error == EACCES) {
+                        // The mode is changed through an O_PATH descriptor.
+                        EXPECT_EQ(got, 0) << where;
+                        continue;
+                    }
+                    bool change =
+                        c.last == CallCase::makes_entry && last && (call == "fstat" || open);
                     if (!change) {
                         EXPECT_EQ(got, lookup_error(error)) << where;
                         EXPECT_EQ(host_files(c_), before) << where;
@@ -182,7 +194,7 @@ TEST_P(Errors, EachLookupCallFailingInTurnStopsTheCallBeforeAnythingChanges) {
                     EXPECT_EQ(got, error == EIO ? DOS_ERR_WRITE_FAULT : DOS_ERR_ACCESS_DENIED)
                         << where;
                     Files after = before;
-                    if (std::string(name) == "fstat")
+                    if (call == "fstat")
                         after["KORIMUND/NEW.CFG"] = "";
                     EXPECT_EQ(host_files(c_), after) << where;
                 }
