@@ -1,0 +1,103 @@
+# The DOS build's test programs and its tests on the emulators, included at
+# the end of platform/dos/dos.cmake (whose functions and object lists they
+# use).  The programs are not in the default build:
+#   ninja -C build kx_dos_test_programs   (runtime test, key feeder, ...)
+set(KX_DOS_TEST_DIR ${CMAKE_SOURCE_DIR}/tests/dos/programs)
+
+# ---- test programs -------------------------------------------------------------
+set(kx_rtest_objects ${kx_runtime_objects} ${kx_ports_object})
+kx_dos_compile(${KX_DOS_TEST_DIR}/rtest.cpp test "" kx_rtest_objects)
+kx_dos_link(kx_dos_rtest RTEST.COM "${kx_rtest_objects}" 0)
+
+set(kx_feeder_objects ${kx_runtime_objects} ${kx_ports_object})
+kx_dos_compile(${KX_DOS_TEST_DIR}/keyfeed.cpp test "" kx_feeder_objects)
+kx_dos_compile(${KX_DOS_TEST_DIR}/keyhook.S test "" kx_feeder_objects)
+kx_dos_link(kx_dos_keyfeed KEYFEED.COM "${kx_feeder_objects}" 0)
+
+# KXCARD.COM: the program with a simulated card in front of its ports.
+set(kx_card_objects ${kx_runtime_objects})
+kx_dos_compile(${KX_DOS_TEST_DIR}/simcard.cpp test "" kx_card_objects)
+kx_dos_link(kx_dos_kxcard KXCARD.COM "${kx_card_objects};${kx_core_objects}" 0)
+
+# CETEST.COM: the program's disk error handler raised through vector 0x24;
+# kx_cetest is the same test on the host, for the screens to compare with.
+set(kx_screen_objects)
+file(GLOB kx_screen_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/screen/*.cpp)
+foreach(src ${kx_screen_srcs})
+  kx_dos_compile(${src} screen "-DKX_CORE" kx_screen_objects)
+endforeach()
+set(kx_cetest_objects ${kx_runtime_objects} ${kx_ports_object} ${kx_screen_objects})
+kx_dos_compile(${KX_DOS_TEST_DIR}/cetest.cpp test "-DKX_CORE" kx_cetest_objects)
+kx_dos_compile(${KX_DOS_TEST_DIR}/raise_dos.cpp test "" kx_cetest_objects)
+kx_dos_link(kx_dos_cetest CETEST.COM "${kx_cetest_objects}" 0)
+# SCRDUMP.COM: the text screen into a file, in 8086 code (for the start-up
+# guards on older processors, where KEYFEED.COM cannot run).
+set(kx_scrdump_objects)
+kx_dos_compile(${KX_DOS_TEST_DIR}/scrdump.S test "" kx_scrdump_objects)
+kx_dos_link(kx_dos_scrdump SCRDUMP.COM "${kx_scrdump_objects}" 0)
+set(kx_dos_test_targets kx_dos_rtest kx_dos_keyfeed kx_dos_kxcard kx_dos_cetest kx_dos_scrdump)
+if(TARGET kx_screen AND EXISTS ${CMAKE_SOURCE_DIR}/platform/host/main.cpp)
+  add_executable(kx_cetest EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/platform/host/main.cpp
+                 ${KX_DOS_TEST_DIR}/cetest.cpp ${KX_DOS_TEST_DIR}/raise_host.cpp)
+  set_source_files_properties(${KX_DOS_TEST_DIR}/cetest.cpp PROPERTIES
+                              COMPILE_DEFINITIONS "KX_CORE;main=kx_program_main")
+  target_link_libraries(kx_cetest PRIVATE kx_screen kx_platform_host)
+  set_target_properties(kx_cetest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KX_DOS_OUT})
+  list(APPEND kx_dos_test_targets kx_cetest)
+endif()
+
+add_custom_target(kx_dos_test_programs DEPENDS ${kx_dos_test_targets})
+
+# ---- emulator tests -------------------------------------------------------------
+# dos_build builds the .COM files (they are not in the default build).  The
+# same checks then run on two emulators, dos_* on Debian's DOSBox 0.74 and
+# dosx_* on DOSBox-X (npm's emulators under node), each through
+# tests/dos/run_dosbox.py:
+#   *_runtime  RTEST.COM, the runtime's own checks;
+#   *_screens  every case of tests/dos/cases against the host build;
+#   *_limits   start-up files of the reported largest size in every shape of
+#              edit, and one byte more;
+#   *_guards   the processor and DOS version guards.
+# dos_ports needs no emulator: KXSETENV.COM holds no port instruction outside
+# the seam's port functions.  An emulator test reports "skipped" (exit
+# status 77) when its emulator is missing and may not be installed; with
+# KX_DOS_INSTALL_DOSBOX (the default under CI) scripts/setup-dos-emulators.sh
+# installs it, and under CI a missing emulator fails the test.
+if(KX_TESTS)
+  find_program(KX_PYTHON3 NAMES python3 python)
+  set(kx_dos_install_arg)
+  if(KX_DOS_INSTALL_DOSBOX)
+    set(kx_dos_install_arg --install)
+  endif()
+  if(KX_PYTHON3)
+    set(kx_run_dos ${KX_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/dos/run_dosbox.py)
+    add_test(NAME dos_build
+             COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR}
+                     --target kxsetenv_com kx_dos_test_programs)
+    set_tests_properties(dos_build PROPERTIES FIXTURES_SETUP kx_dos_build TIMEOUT 600)
+    add_test(NAME dos_ports
+             COMMAND ${kx_run_dos} ports --dos-dir ${KX_DOS_OUT} --objdump ${CMAKE_OBJDUMP})
+    set(kx_dos_tests dos_ports)
+    foreach(emulator dosbox dosbox-x)
+      if(emulator STREQUAL "dosbox")
+        set(prefix dos)
+      else()
+        set(prefix dosx)
+      endif()
+      set(modes runtime)
+      set(host_args)
+      if(TARGET kxsetenv)
+        list(APPEND modes screens limits guards)
+        set(host_args --host $<TARGET_FILE:kxsetenv>)
+      endif()
+      foreach(mode ${modes})
+        add_test(NAME ${prefix}_${mode}
+                 COMMAND ${kx_run_dos} ${mode} --emulator ${emulator} --dos-dir ${KX_DOS_OUT}
+                         ${host_args} ${kx_dos_install_arg})
+        list(APPEND kx_dos_tests ${prefix}_${mode})
+      endforeach()
+    endforeach()
+    set_tests_properties(${kx_dos_tests} PROPERTIES FIXTURES_REQUIRED kx_dos_build
+                         SKIP_RETURN_CODE 77 TIMEOUT 900)
+  endif()
+endif()
