@@ -10,7 +10,8 @@ ENTRY(_start)
  * and for the critical-error handler that DOS runs on it; KX_MIN_TEXT_SIZE,
  * the largest start-up file the heap must at least take; and the heap's
  * figures of its edit, KX_HEAP_RESERVE, KX_HEAP_BLOCK_OVERHEAD,
- * KX_TEXT_EDIT_ROOM, KX_SAVE_NAME_SIZE and KX_SAVE_NAMES. */
+ * KX_TEXT_EDIT_ROOM and KX_SAVE_NAME_BYTES (the save's name blocks, their
+ * size words included). */
 
 SECTIONS
 {
@@ -53,6 +54,6 @@ ASSERT(__heap_start <= __heap_end, "the program does not fit its 64 KiB segment"
  * reserve. */
 ASSERT(__heap_end - __heap_start >=
            KX_HEAP_BLOCK_OVERHEAD + ((KX_MIN_TEXT_SIZE + 1 + KX_TEXT_EDIT_ROOM + 1) & ~1) +
-           KX_SAVE_NAMES * (KX_HEAP_BLOCK_OVERHEAD + ((KX_SAVE_NAME_SIZE + 1) & ~1)) +
+           KX_SAVE_NAME_BYTES +
            KX_HEAP_RESERVE,
        "the heap cannot hold and edit a start-up file of the required size")

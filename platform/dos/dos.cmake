@@ -15,37 +15,47 @@ set(KX_DOS_MIN_TEXT_SIZE 24576)
 # The heap's share of a start-up file edit, each figure in one place: the
 # linker's assertion (com.ld) and the build's report (report.cmake) take
 # them from here, the heap (libc.cpp) its reserve and block overhead, and
-# the edit room is textedit.h's own constant.
+# the sizes that the core defines are read from its sources.
 #  - the load takes one block of the file's length on disk, a terminator
-#    and the edit room, and every edit is made inside it;
-#  - the save then holds two names beside the file (its new file and its
-#    backup), each the path with another extension, while the text is
+#    and TEXT_EDIT_ROOM (textedit.h), and every edit is made inside it;
+#  - the save then holds two names beside the file, the path with the new
+#    file's extension and with the backup's, each of sibling_name_size()
+#    bytes (the path, the extension and a terminator), while the text is
 #    written from a piece that falls back to a static one;
 #  - every block has a size word and an even size, and the heap keeps a
 #    reserve that only realloc's growth may use.
 # The names are counted for the longest path DOS can open: a drive letter
-# and colon from COMSPEC, then \AUTOEXEC.BAT.
-file(STRINGS ${CMAKE_SOURCE_DIR}/textedit/textedit.h kx_room_line
-     REGEX "TEXT_EDIT_ROOM = [0-9]+")
-string(REGEX REPLACE ".*TEXT_EDIT_ROOM = ([0-9]+).*" "\\1" KX_DOS_TEXT_EDIT_ROOM "${kx_room_line}")
-if(NOT KX_DOS_TEXT_EDIT_ROOM MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "TEXT_EDIT_ROOM not found in textedit/textedit.h")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/textedit/textedit.h)
+# and colon from COMSPEC, then the program's own file name.
+
+# The value of `pattern`'s first group in `file` (below the source folder).
+function(kx_dos_source_value out file pattern)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/${file} line REGEX "${pattern}" LIMIT_COUNT 1)
+  if(NOT line)
+    message(FATAL_ERROR "${file} no longer matches '${pattern}': see dos.cmake")
+  endif()
+  string(REGEX REPLACE ".*${pattern}.*" "\\1" value "${line}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${file})
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+kx_dos_source_value(KX_DOS_TEXT_EDIT_ROOM textedit/textedit.h "TEXT_EDIT_ROOM = ([0-9]+)")
+kx_dos_source_value(kx_startup_name app/main.cpp "file_name\\[\\] = \"([^\"]+)\"")
+kx_dos_source_value(kx_new_extension textedit/replace.cpp "new_file_extension\\[\\] = \"([^\"]+)\"")
+kx_dos_source_value(kx_backup_extension textedit/textfile.cpp "backup_extension\\[\\] = \"([^\"]+)\"")
 set(KX_DOS_HEAP_RESERVE 160)
 set(KX_DOS_HEAP_BLOCK_OVERHEAD 2)
-set(kx_longest_startup_path "C:\\AUTOEXEC.BAT")
-set(kx_sibling_extension ".N~K")
-string(LENGTH "${kx_longest_startup_path}${kx_sibling_extension}" kx_name_length)
-math(EXPR KX_DOS_SAVE_NAME_SIZE "${kx_name_length} + 1")
-set(KX_DOS_SAVE_NAMES 2)
+# A C string's length: an escaped backslash is one character.
+string(REPLACE "\\\\" "\\" kx_startup_name "${kx_startup_name}")
+set(KX_DOS_SAVE_NAME_BYTES 0)
+foreach(extension ${kx_new_extension} ${kx_backup_extension})
+  string(LENGTH "C:${kx_startup_name}${extension}" length)
+  math(EXPR KX_DOS_SAVE_NAME_BYTES
+       "${KX_DOS_SAVE_NAME_BYTES} + ${KX_DOS_HEAP_BLOCK_OVERHEAD} + ((${length} + 1 + 1) & ~1)")
+endforeach()
 set(KX_DOS_HEAP_FIGURES
     KX_HEAP_RESERVE=${KX_DOS_HEAP_RESERVE}
     KX_HEAP_BLOCK_OVERHEAD=${KX_DOS_HEAP_BLOCK_OVERHEAD}
     KX_TEXT_EDIT_ROOM=${KX_DOS_TEXT_EDIT_ROOM}
-    KX_SAVE_NAME_SIZE=${KX_DOS_SAVE_NAME_SIZE}
-    KX_SAVE_NAMES=${KX_DOS_SAVE_NAMES})
+    KX_SAVE_NAME_BYTES=${KX_DOS_SAVE_NAME_BYTES})
 if(DEFINED ENV{CI})
   set(kx_dos_install_default ON)
 else()

@@ -10,9 +10,8 @@ foreach(sym __heap_start __heap_end)
   math(EXPR ${sym} "0x${CMAKE_MATCH_1}")
 endforeach()
 math(EXPR heap "${__heap_end} - ${__heap_start}")
-math(EXPR names "${KX_SAVE_NAMES} * (${KX_HEAP_BLOCK_OVERHEAD} + ((${KX_SAVE_NAME_SIZE} + 1) & ~1))")
 # What the text's block may take, rounded down to the heap's even sizes.
-math(EXPR block "(${heap} - ${KX_HEAP_RESERVE} - ${KX_HEAP_BLOCK_OVERHEAD} - ${names}) & ~1")
+math(EXPR block "(${heap} - ${KX_HEAP_RESERVE} - ${KX_HEAP_BLOCK_OVERHEAD} - ${KX_SAVE_NAME_BYTES}) & ~1")
 math(EXPR largest "${block} - 1 - ${KX_TEXT_EDIT_ROOM}")
 # A file's length and terminator must also fit the block's 16-bit size.
 if(largest GREATER 65534)
