@@ -126,8 +126,9 @@ uint16_t startup_file_path(char *out) {
         out[0] = '\0';
         return 0;
     }
-    if (drive_length)
+    if (drive_length) {
         memcpy(out, comspec, drive_length);
+    }
     strcpy(out + drive_length, file_name);
     return 1;
 }
@@ -136,8 +137,9 @@ uint16_t startup_file_path(char *out) {
  * truncate anything. */
 static bool startup_file_missing(const char *path) {
     uint16_t attr = 0, err = 0;
-    if (dos_get_attributes(path, &attr, &err))
+    if (dos_get_attributes(path, &attr, &err)) {
         return false;
+    }
     return err == DOS_ERR_FILE_NOT_FOUND;
 }
 
@@ -203,8 +205,9 @@ static void update_startup_file(void) {
     }
     bool made_empty = false;
     if (load_startup_file(path, &text, &made_empty) != 0) {
-        if (made_empty)
+        if (made_empty) {
             remove_file(path); /* the empty file was the program's own */
+        }
         show_access_error(path);
         return;
     }
@@ -256,8 +259,9 @@ int main(int argc, char **argv) {
 
     char env_path[INSTALL_PATH_SIZE];
     parse_env_setting(env_path);
-    if (env_path[0])
+    if (env_path[0]) {
         strcpy(install_path, env_path);
+    }
     start_base = current_base;
     if (current_base != 0) {
         snprintf(base_text, sizeof base_text, "%X", (unsigned)current_base);
@@ -273,10 +277,12 @@ int main(int argc, char **argv) {
         }
         show_box(usage_box, 7, 1);
     } else {
-        if (ask_base || ask_irq || ask_path)
+        if (ask_base || ask_irq || ask_path) {
             show_box(intro_box, 8, 1);
-        if (run_setting_prompts())
+        }
+        if (run_setting_prompts()) {
             update_startup_file();
+        }
     }
 
     draw_title_banner(0x07, 0x07);

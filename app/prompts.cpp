@@ -80,8 +80,9 @@ static const char *path_test_box[3] = {path_test_title, "",
 uint16_t run_setting_prompts(void) {
     uint16_t ok = 1;
     clear_work_area();
-    if (ask_base)
+    if (ask_base) {
         ok = prompt_base_address();
+    }
     if (ask_irq && ok == 1) {
         if (prompt_interrupt() == 0) {
             set_cursor_position(0x0500, 0);
@@ -90,8 +91,9 @@ uint16_t run_setting_prompts(void) {
             ok = 0;
         }
     }
-    if (ask_path && ok == 1)
+    if (ask_path && ok == 1) {
         ok = prompt_path();
+    }
     if (ok == 1) {
         char summary[64];
         fill_row(5, 0x38, 0xB0);
@@ -106,12 +108,14 @@ uint16_t prompt_base_address(void) {
     uint16_t result = 0;
     while (prompt_value(base_prompt_box, 6, 0)) {
         result = test_base_address(base_text, 3);
-        if (result)
+        if (result) {
             break;
+        }
         show_box(base_error_box, 8, 1);
     }
-    if (result)
+    if (result) {
         show_result_line("Base I/O address is at %04X Hex.", current_base);
+    }
     return result;
 }
 
@@ -119,31 +123,36 @@ uint16_t prompt_interrupt(void) {
     uint16_t result = 0;
     for (;;) {
         uint16_t option = choose_option(interrupt_menu, 7, 1, 2);
-        if (option == 0)
+        if (option == 0) {
             break;
+        }
         if (option <= 4) {
             interrupt_test_box[5] = reset_advice;
             result = test_interrupt_choice(offered_irqs[option - 1], 6);
-            if (result)
+            if (result) {
                 break;
+            }
             show_box(interrupt_error_box, 8, 1);
             continue;
         }
         interrupt_test_box[5] = scan_advice;
         for (uint16_t n = 0; n < 4; ++n) {
             result = test_interrupt_choice(offered_irqs[n], 6);
-            if (result)
+            if (result) {
                 break;
+            }
             box_wait_flag = 0;
         }
         box_wait_flag = 1;
         clear_work_area();
-        if (!result)
+        if (!result) {
             show_box(auto_scan_failure_box, 4, 1);
+        }
         break;
     }
-    if (result)
+    if (result) {
         show_result_line("Interrupt is at interrupt %d.", (uint16_t)current_irq);
+    }
     return result;
 }
 
@@ -151,8 +160,9 @@ uint16_t prompt_path(void) {
     uint16_t result = 0;
     while (prompt_value(path_prompt_box, 6, 1)) {
         result = test_path(install_path, 3);
-        if (result)
+        if (result) {
             break;
+        }
         show_box(path_error_box, 4, 1);
     }
     if (result) {
@@ -216,14 +226,16 @@ uint16_t prompt_value(const char **lines, uint16_t count, uint16_t is_path) {
 
 uint16_t test_base_address(const char *text, uint16_t count) {
     uint16_t address = parse_hex(text);
-    if (address == 0)
+    if (address == 0) {
         return 0;
+    }
     snprintf(base_test_title, sizeof base_test_title, "~Testing Base I/O Address %X Hex",
              (unsigned)address);
     draw_box(base_test_box, count, box_wait_flag);
     uint16_t r = select_card_base(address);
-    if (r)
+    if (r) {
         current_base = address;
+    }
     return r;
 }
 
@@ -231,8 +243,9 @@ uint16_t test_interrupt_choice(int16_t irq, uint16_t count) {
     snprintf(interrupt_test_title, sizeof interrupt_test_title, "~Testing Interrupt %d", (int)irq);
     draw_box(interrupt_test_box, count, box_wait_flag);
     uint16_t r = select_interrupt((uint16_t)irq);
-    if (r)
+    if (r) {
         current_irq = (uint16_t)irq;
+    }
     return r;
 }
 

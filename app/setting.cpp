@@ -16,23 +16,28 @@ static bool is_white(char c) {
 }
 
 static int16_t hex_digit(char c) {
-    if (c >= '0' && c <= '9')
+    if (c >= '0' && c <= '9') {
         return (int16_t)(c - '0');
-    if (c >= 'A' && c <= 'F')
+    }
+    if (c >= 'A' && c <= 'F') {
         return (int16_t)(c - 'A' + 10);
-    if (c >= 'a' && c <= 'f')
+    }
+    if (c >= 'a' && c <= 'f') {
         return (int16_t)(c - 'a' + 10);
+    }
     return -1;
 }
 
 /* White space and an optional sign, as the input conversions take them;
  * with `blanks_only`, only blanks and tabs count as white space. */
 static const char *skip_to_number(const char *text, bool blanks_only, bool *negative) {
-    while (blanks_only ? *text == ' ' || *text == '\t' : is_white(*text))
+    while (blanks_only ? *text == ' ' || *text == '\t' : is_white(*text)) {
         ++text;
+    }
     *negative = *text == '-';
-    if (*text == '+' || *text == '-')
+    if (*text == '+' || *text == '-') {
         ++text;
+    }
     return text;
 }
 
@@ -61,14 +66,17 @@ static int16_t scan_decimal(const char *text, bool blanks_only) {
     uint16_t value = 0;
     bool overflow = false;
     for (; *text >= '0' && *text <= '9'; ++text) {
-        if (value > 3276)
+        if (value > 3276) {
             overflow = true;
+        }
         value = (uint16_t)(value * 10u + (uint16_t)(*text - '0'));
-        if (value > 32767)
+        if (value > 32767) {
             overflow = true;
+        }
     }
-    if (overflow)
+    if (overflow) {
         return 0;
+    }
     return negative ? (int16_t) - (int16_t)value : (int16_t)value;
 }
 
@@ -81,17 +89,20 @@ void parse_env_setting(char *path_out) {
     current_irq = 0;
     path_out[0] = '\0';
     const char *value = dos_getenv("KORIMUNDX");
-    if (!value)
+    if (!value) {
         return;
+    }
     size_t length = strlen(value);
     char *copy = (char *)malloc(length + 1);
-    if (!copy)
+    if (!copy) {
         return; /* no memory for the copy: the setting stays unknown */
+    }
     memcpy(copy, value, length + 1);
 
     char *text = copy;
-    while (*text == ' ' || *text == '\t')
+    while (*text == ' ' || *text == '\t') {
         ++text;
+    }
     upcase_text(text);
     if (text[0] >= 'A' && text[0] <= 'Z' && text[1] == ':') {
         char *blank = strchr(text, ' ');
@@ -120,12 +131,14 @@ void parse_env_setting(char *path_out) {
 
 uint16_t parse_hex(const char *text) {
     uint16_t value = 0;
-    if (!*text)
+    if (!*text) {
         return 0;
+    }
     for (; *text; ++text) {
         int16_t d = hex_digit(*text);
-        if (d < 0)
+        if (d < 0) {
             return 0;
+        }
         value = (uint16_t)((value << 4) | (uint16_t)d);
     }
     return value;
@@ -135,8 +148,9 @@ uint16_t parse_hex(const char *text) {
  * fit whole. */
 static bool append_path(char *out, const char *text, size_t length) {
     size_t used = strlen(out);
-    if (used + length >= INSTALL_PATH_SIZE)
+    if (used + length >= INSTALL_PATH_SIZE) {
         return false;
+    }
     memcpy(out + used, text, length);
     out[used + length] = '\0';
     return true;
@@ -159,33 +173,39 @@ static bool complete_path(const char *path, char *out) {
     char directory[64 + 1];
     directory[0] = '\0';
     if (*path != '\\' && *path != '/') {
-        if (!dos_current_directory((uint8_t)(drive - 'A' + 1), directory, NULL))
+        if (!dos_current_directory((uint8_t)(drive - 'A' + 1), directory, NULL)) {
             return false;
+        }
         directory[64] = '\0';
     }
     /* The current directory's names first, then the path's own. */
     for (int16_t part = 0; part < 2; ++part) {
         const char *p = part == 0 ? directory : path;
         while (*p) {
-            while (*p == '\\' || *p == '/')
+            while (*p == '\\' || *p == '/') {
                 ++p;
+            }
             const char *end = p;
-            while (*end && *end != '\\' && *end != '/')
+            while (*end && *end != '\\' && *end != '/') {
                 ++end;
+            }
             size_t length = (size_t)(end - p);
             if (length == 2 && p[0] == '.' && p[1] == '.') {
                 char *last = strrchr(out, '\\');
-                if (last)
+                if (last) {
                     *last = '\0';
+                }
             } else if (length != 0 && !(length == 1 && p[0] == '.')) {
-                if (!append_path(out, "\\", 1) || !append_path(out, p, length))
+                if (!append_path(out, "\\", 1) || !append_path(out, p, length)) {
                     return false;
+                }
             }
             p = end;
         }
     }
-    if (out[2] == '\0')
+    if (out[2] == '\0') {
         return append_path(out, "\\", 1); /* the root itself */
+    }
     return true;
 }
 
@@ -193,11 +213,13 @@ uint16_t find_install_directory(const char *path, char *full) {
     /* A value with a blank or a tab would be read back cut at the blank;
      * one with wildcards names no one directory. */
     if (path[0] == '\0' || strchr(path, ' ') || strchr(path, '\t') || strchr(path, '*') ||
-        strchr(path, '?'))
+        strchr(path, '?')) {
         return 0;
+    }
     char completed[INSTALL_PATH_SIZE];
-    if (!complete_path(path, completed))
+    if (!complete_path(path, completed)) {
         return 0;
+    }
     uint8_t find_record[43];
     far_ptr_t saved = dos_get_dta();
     dos_set_dta(far_address_of(find_record));
@@ -206,8 +228,9 @@ uint16_t find_install_directory(const char *path, char *full) {
     /* The search attribute admits ordinary files too; only a directory can
      * hold the configuration file. */
     enum { FIND_ATTRIBUTE = 0x15 };
-    if (!found || !(find_record[FIND_ATTRIBUTE] & DOS_ATTR_DIRECTORY))
+    if (!found || !(find_record[FIND_ATTRIBUTE] & DOS_ATTR_DIRECTORY)) {
         return 0;
+    }
     strcpy(full, completed);
     return 1;
 }
@@ -262,13 +285,15 @@ uint16_t parse_switches(int argc, char **argv) {
             /* A path too long for install_path is not tested at all: it
              * could only be taken cut, and the prompt will ask instead. */
             size_t length = strlen(arg);
-            if (length >= INSTALL_PATH_SIZE)
+            if (length >= INSTALL_PATH_SIZE) {
                 continue;
+            }
             char path[INSTALL_PATH_SIZE];
             memcpy(path, arg, length + 1);
             upcase_text(path);
-            if (find_install_directory(path, install_path))
+            if (find_install_directory(path, install_path)) {
                 ask_path = 0;
+            }
         }
     }
     return result;

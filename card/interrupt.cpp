@@ -25,25 +25,30 @@ static void write_interrupt_register(uint8_t number, uint8_t value) {
 
 /* The select value of a supported line, 0 for any other number. */
 static uint8_t select_value(uint16_t irq) {
-    for (uint16_t p = 0; p < 4; p++)
-        if (card_irq_table[p] == irq)
+    for (uint16_t p = 0; p < 4; p++) {
+        if (card_irq_table[p] == irq) {
             return (uint8_t)(1u << p);
+        }
+    }
     return 0;
 }
 
 void program_interrupt_select(uint16_t irq) {
     uint8_t value = select_value(irq);
-    if (value != 0)
+    if (value != 0) {
         write_interrupt_register(REG_LINE_SELECT, value);
+    }
 }
 
 uint16_t select_interrupt(uint16_t irq) {
     uint8_t value = select_value(irq);
-    if (value == 0)
+    if (value == 0) {
         return 0;
+    }
     current_irq = irq;
-    if (current_base == 0)
+    if (current_base == 0) {
         return 0;
+    }
     write_interrupt_register(REG_LINE_SELECT, value);
     return test_interrupt();
 }
@@ -53,17 +58,20 @@ void wait_ticks(void) {
     for (;;) {
         uint16_t elapsed = (uint16_t)(bios_data_word(BIOS_TICKS) - start);
         /* Magnitude as a signed number: a count set back also ends the wait. */
-        if (elapsed & 0x8000)
+        if (elapsed & 0x8000) {
             elapsed = (uint16_t)(0u - elapsed);
-        if (elapsed >= WAIT_TICKS)
+        }
+        if (elapsed >= WAIT_TICKS) {
             return;
+        }
     }
 }
 
 void card_interrupt_handler(void) {
     interrupt_arrived = 1;
-    if (irq_under_test >= 8)
+    if (irq_under_test >= 8) {
         port_out8(PIC_SLAVE_COMMAND, PIC_EOI);
+    }
     port_out8(PIC_MASTER_COMMAND, PIC_EOI);
     write_interrupt_register(REG_REQUEST, 0x00);
 }

@@ -51,8 +51,9 @@ static void io_delay(void) {
 
 void card_out_word(uint16_t port, uint16_t value) {
     for (uint16_t i = 0; i < WRITE_REPEAT; i++) {
-        if (i != 0)
+        if (i != 0) {
             io_pause();
+        }
         port_out16(port, value);
     }
     io_delay();
@@ -60,8 +61,9 @@ void card_out_word(uint16_t port, uint16_t value) {
 
 void card_out_byte(uint16_t port, uint8_t value) {
     for (uint16_t i = 0; i < WRITE_REPEAT; i++) {
-        if (i != 0)
+        if (i != 0) {
             io_pause();
+        }
         port_out8(port, value);
     }
     io_delay();
@@ -117,10 +119,11 @@ uint16_t select_card_base(uint16_t address) {
 static void read_probe_registers(uint16_t into_first) {
     for (ProbeEntry *e = probe_register_table; e->number != 0; e++) {
         uint8_t value = card_read_direct(e->number);
-        if (into_first)
+        if (into_first) {
             e->first = value;
-        else
+        } else {
             e->second = value;
+        }
     }
 }
 
@@ -128,8 +131,9 @@ uint16_t count_agreeing_registers(void) {
     uint16_t count = 0;
     for (uint16_t i = 0; i < PROBE_REGISTER_COUNT; i++) {
         const ProbeEntry *e = &probe_register_table[i];
-        if (((e->first ^ e->second) & e->mask) == 0)
+        if (((e->first ^ e->second) & e->mask) == 0) {
             count++;
+        }
     }
     return count;
 }
@@ -139,27 +143,32 @@ uint16_t most_common_reading_count(void) {
     uint16_t most = 0;
     for (uint16_t i = 0; i < PROBE_REGISTER_COUNT; i++) {
         uint8_t n = ++value_histogram[probe_register_table[i].second];
-        if (n > most)
+        if (n > most) {
             most = n;
+        }
     }
     return most;
 }
 
 uint16_t test_indirect_registers(void) {
-    for (uint16_t i = 0; i < INDIRECT_SAVE_COUNT; i++)
+    for (uint16_t i = 0; i < INDIRECT_SAVE_COUNT; i++) {
         indirect_save_list[i].value = card_read_reg(indirect_save_list[i].number);
+    }
     card_write_reg(0x22, 0x00);
     uint8_t matches = 0;
     for (uint8_t repeats = INDIRECT_REPEATS; repeats != 0; repeats--) {
         card_write_reg(0x2E, 0xAA);
         card_write_reg(0x0A, 0x04);
-        if ((card_read_reg(0x2E) & 0xEE) == 0xAA)
+        if ((card_read_reg(0x2E) & 0xEE) == 0xAA) {
             matches++;
-        if ((card_read_reg(0x0A) & 0x06) == 0x04)
+        }
+        if ((card_read_reg(0x0A) & 0x06) == 0x04) {
             matches++;
+        }
     }
-    for (uint16_t i = 0; i < INDIRECT_SAVE_COUNT; i++)
+    for (uint16_t i = 0; i < INDIRECT_SAVE_COUNT; i++) {
         card_write_reg(indirect_save_list[i].number, indirect_save_list[i].value);
+    }
     return matches >= FEWEST_INDIRECT_MATCHES ? 1 : 0;
 }
 
@@ -170,16 +179,19 @@ static uint16_t probe_attempt(void) {
     card_write_direct(REG_MODE, 0x00);
     read_probe_registers(0);
     /* At least 7 registers must change when the mode goes to 0x00 ... */
-    if (count_agreeing_registers() > MOST_AGREEING_AFTER_SWITCH)
+    if (count_agreeing_registers() > MOST_AGREEING_AFTER_SWITCH) {
         return 0;
+    }
     /* ... where nearly all read one same value. */
-    if (most_common_reading_count() < FEWEST_ALIKE)
+    if (most_common_reading_count() < FEWEST_ALIKE) {
         return 0;
+    }
     /* Back in mode 0x03 every reading must repeat. */
     card_write_direct(REG_MODE, 0x03);
     read_probe_registers(0);
-    if (count_agreeing_registers() != PROBE_REGISTER_COUNT)
+    if (count_agreeing_registers() != PROBE_REGISTER_COUNT) {
         return 0;
+    }
     return test_indirect_registers();
 }
 

@@ -2,10 +2,10 @@
 #include "screen/screen.h"
 
 /* Lines other than titles that fit between row 9 and a shadow on row 24. */
-static const uint16_t box_max_rows = 12;
+enum { BOX_MAX_ROWS = 12 };
 
-static const uint8_t shadow_attr = 0x07;
-static const uint8_t title_attr = 0x4F;
+enum { SHADOW_ATTR = 0x07 };
+enum { TITLE_ATTR = 0x4F };
 
 static uint16_t text_length(const char *text, uint16_t limit) {
     size_t n = strlen(text);
@@ -36,7 +36,7 @@ static uint16_t box_position(uint16_t row, uint16_t col) {
 /* Appends the two shadow cells after the `w` frame cells in screen_line. */
 static void end_with_shadow(uint16_t w) {
     screen_line[w] = 0x01;
-    screen_line[w + 1] = (char)shadow_attr;
+    screen_line[w + 1] = (char)SHADOW_ATTR;
     screen_line[w + 2] = (char)0xB0;
     screen_line[w + 3] = (char)0xB0;
     screen_line[w + 4] = 0;
@@ -69,12 +69,12 @@ static void title_row(uint16_t row, uint16_t left, uint16_t w, const char *title
     content_row(row, left, w, "");
     fill_bytes(screen_line, (uint16_t)(w - 2), ' ');
     screen_line[w - 2] = 0;
-    write_screen_text(box_position(row, (uint16_t)(left + 1)), screen_line, title_attr);
+    write_screen_text(box_position(row, (uint16_t)(left + 1)), screen_line, TITLE_ATTR);
     /* The title counts with its '~' against the longest line. */
     uint16_t length = put_text(screen_line, title, BOX_MAX_LINE - 1);
     screen_line[length] = 0;
     write_screen_text(box_position(row, (uint16_t)(left + (w - length) / 2)), screen_line,
-                      title_attr);
+                      TITLE_ATTR);
 }
 
 uint16_t draw_box(BoxLines lines, uint16_t count, uint16_t wait) {
@@ -98,7 +98,7 @@ uint16_t draw_box(BoxLines lines, uint16_t count, uint16_t wait) {
         const char *line = lines[i];
         if (line[0] == '~') {
             title_row(row, left, w, line + 1);
-        } else if (rows < box_max_rows) {
+        } else if (rows < BOX_MAX_ROWS) {
             ++rows;
             ++row;
             content_row(row, left, w, line);
@@ -115,7 +115,7 @@ uint16_t draw_box(BoxLines lines, uint16_t count, uint16_t wait) {
     fill_bytes(screen_line, w, 0xB0);
     screen_line[w] = 0;
     write_screen_text(box_position((uint16_t)(row + 1), (uint16_t)(left + 2)), screen_line,
-                      shadow_attr);
+                      SHADOW_ATTR);
     if (!wait) {
         return w;
     }

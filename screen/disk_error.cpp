@@ -3,7 +3,7 @@
  * own: direct video writes, the BIOS keyboard and formatting in memory. */
 #include "screen/screen.h"
 
-enum { action_retry = 1, action_fail = 3 };
+enum { ACTION_RETRY = 1, ACTION_FAIL = 3 };
 
 /* Blanks as the empty line of a retry box: the prompt at row 12, column 29,
  * ends in column 49, which a box of 18 inner characters or more encloses.
@@ -53,7 +53,7 @@ uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device) {
     const char *lines[3] = {"~Error", blank, message};
     show_box(lines, 3, retry ? 0 : 1);
 
-    uint16_t action = action_fail;
+    uint16_t action = ACTION_FAIL;
     if (retry) {
         write_screen_text(0x0C1D, " [R]e-try or [A]bort ", 0x1F);
         for (;;) {
@@ -62,11 +62,11 @@ uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device) {
                 ch = (uint8_t)(ch - 'a' + 'A');
             }
             if (ch == 'R') {
-                action = action_retry;
+                action = ACTION_RETRY;
                 break;
             }
             if (ch == 'A') {
-                action = action_fail;
+                action = ACTION_FAIL;
                 break;
             }
         }

@@ -2,7 +2,7 @@
  * echoing through the BIOS; never changes attributes. */
 #include "screen/screen.h"
 
-static const uint16_t refused_sound = 0x1801;
+enum { REFUSED_SOUND = 0x1801 };
 
 uint16_t edit_field(char *buffer, uint16_t width) {
     uint8_t mode;
@@ -149,7 +149,7 @@ uint16_t edit_field(char *buffer, uint16_t width) {
             refused = 1;
         }
         if (refused) {
-            beep(refused_sound);
+            beep(REFUSED_SOUND);
         }
     }
 }

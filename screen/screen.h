@@ -26,12 +26,14 @@ extern uint16_t box_text_attr;
 
 /* The longest box line drawn in full; longer lines are cut to this many
  * characters, the last three of them shown as "...". */
-#define BOX_MAX_LINE 72
-/* The widest box: the longest line plus frame and margins. */
-#define BOX_MAX_WIDTH (BOX_MAX_LINE + 6)
-/* A full row plus terminator, and the widest box row with its shadow escape
- * (width + 0x01 0x07 0xB0 0xB0) plus terminator. */
-#define SCREEN_LINE_SIZE (BOX_MAX_WIDTH + 4 + 1)
+enum {
+    BOX_MAX_LINE = 72,
+    /* The widest box: the longest line plus frame and margins. */
+    BOX_MAX_WIDTH = BOX_MAX_LINE + 6,
+    /* A full row plus terminator, and the widest box row with its shadow
+     * escape (width + 0x01 0x07 0xB0 0xB0) plus terminator. */
+    SCREEN_LINE_SIZE = BOX_MAX_WIDTH + 4 + 1
+};
 
 /* The one buffer in which a screen row or box line is built before it is
  * written.  Scratch: its content matters only until the line is written. */

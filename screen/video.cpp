@@ -15,7 +15,7 @@ void reset_screen_state(void) {
 }
 
 /* Bytes of page 0: 80 x 25 cells of character and attribute. */
-static const uint16_t page_bytes = 80 * 25 * 2;
+enum { PAGE_BYTES = 80 * 25 * 2 };
 
 static const char maker_notice[] =
     "Copyright (C) Korimundaplex Video Systems. All rights reserved.";
@@ -50,7 +50,7 @@ void write_screen_text(uint16_t position, const char *text, uint16_t attr) {
             continue;
         }
         /* Text runs on from row to row, but never past page 0. */
-        if (offset >= page_bytes) {
+        if (offset >= PAGE_BYTES) {
             return;
         }
         put_cell(offset, c, current);
@@ -85,7 +85,7 @@ void fill_row(uint16_t row, uint16_t attr, uint16_t ch) {
     if (c == 0x00 || c == 0x01) {
         /* The writer would read these as the end or an escape. */
         uint16_t offset = cell_offset(position);
-        for (uint16_t col = 0; col < 80 && offset < page_bytes; ++col) {
+        for (uint16_t col = 0; col < 80 && offset < PAGE_BYTES; ++col) {
             put_cell(offset, c, (uint8_t)attr);
             offset = (uint16_t)(offset + 2);
         }

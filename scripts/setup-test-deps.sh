@@ -8,6 +8,8 @@ need=()
 have() { command -v "$1" >/dev/null 2>&1; }
 have clang++ || need+=(clang)
 have clang-format || need+=(clang-format)
+have clang-tidy || need+=(clang-tidy)
+have strace || need+=(strace)
 have git || need+=(git)
 have tmux || need+=(tmux)
 have python3 || need+=(python3)

@@ -104,6 +104,12 @@ check "formatting" bash -c "cd '$root' && git ls-files '*.cpp' '*.h' '*.cc' | xa
 echo "== build and test"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKX_TESTS=ON -DKX_BENCH=ON >/dev/null
+# The core keeps one brace style: every body of an if, for or while in
+# braces (clang-format 14 cannot insert them; clang-tidy checks it).
+check "core braces" bash -c "cd '$root' && clang-tidy -p build --quiet \
+  --checks='-*,readability-braces-around-statements' --warnings-as-errors='*' \
+  app/*.cpp card/*.cpp screen/*.cpp textedit/*.cpp config/*.cpp 2>&1 |
+  grep -v 'warnings\? generated\.\$'; exit \${PIPESTATUS[0]}"
 if ninja -C "$root/build"; then
   run_ctest plain "$root/build"
 else
