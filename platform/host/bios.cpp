@@ -5,6 +5,9 @@
 // page, and answers every text mode request with mode 7 as an MDA BIOS does.
 // Other modes (40 columns, graphics) are not emulated: asking for one
 // changes nothing.
+#include <algorithm>
+#include <cstring>
+
 #include "platform/host/machine_state.h"
 
 namespace host {
@@ -147,11 +150,13 @@ void bios_set_video_mode(uint8_t mode) {
         m.memory[bda(bda_char_height)] = m.config.display == Display::vga ? 16 : 14;
     }
     if (!keep_memory) {
+        // Blanks in grey on black: one cell, then copies of what is done.
         const uint32_t bytes = uint32_t(page_count(m)) * kPageBytes;
-        for (uint32_t i = 0; i < bytes; i += 2) {
-            m.memory[video_base(m) + i] = ' ';
-            m.memory[video_base(m) + i + 1] = 0x07;
-        }
+        uint8_t *cells = &m.memory[video_base(m)];
+        cells[0] = ' ';
+        cells[1] = 0x07;
+        for (uint32_t done = 2; done < bytes; done *= 2)
+            std::memcpy(cells + done, cells, std::min(done, bytes - done));
     }
 }
 

@@ -221,15 +221,14 @@ uint16_t crt_status_port(const Machine &m) {
 }
 
 bool board_in(Machine &m, uint16_t port, uint8_t &value) {
-    if (pic_in(m, port, value) || timer_in(m, port, value))
-        return true;
+    // The status port first: the video writer reads it before every cell.
     if (port == crt_status_port(m)) {
         // Display enable and vertical retrace toggle on every read, so that a
         // loop waiting for either edge ends.
         value = (m.crt_status_reads++ & 1) ? 0x00 : 0x09;
         return true;
     }
-    return false;
+    return pic_in(m, port, value) || timer_in(m, port, value);
 }
 
 bool board_out(Machine &m, uint16_t port, uint8_t value) {
@@ -298,6 +297,8 @@ void pic_eoi(Machine &m, int controller) {
 
 void deliver(Machine &m) {
     while (m.interrupt_flag) {
+        if (!unmasked_request(m))
+            return;
         const int line = pic_pending(m);
         if (line < 0)
             return;
@@ -317,7 +318,9 @@ void service_point(Machine &m) {
     end_signal_point();
     if (m.real_time)
         catch_up_time(m);
-    deliver(m);
+    // Nothing is requested at almost every point: no call for that.
+    if (m.interrupt_flag && unmasked_request(m))
+        deliver(m);
 }
 
 }  // namespace detail

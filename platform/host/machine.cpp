@@ -292,10 +292,10 @@ uint32_t ticks_since_midnight() {
 
 }  // namespace
 
-Machine &machine() {
-    if (!g_machine)
-        fatal("the host machine is used before host::start()");
-    return *g_machine;
+Machine *g_current = nullptr;
+
+void no_machine() {
+    fatal("the host machine is used before host::start()");
 }
 
 void fatal(const char *format, ...) {
@@ -389,6 +389,7 @@ void start(const Config &config) {
         term::close();
     g_previous = std::move(g_machine);
     g_machine = std::make_unique<Machine>();
+    g_current = g_machine.get();
     Machine &m = *g_machine;
     m.config = config;
     m.real_time = !config.headless || config.real_time;

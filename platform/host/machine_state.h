@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -83,11 +85,31 @@ struct Entry {
     critical_error_handler_t critical = nullptr;
 };
 
+// The real-mode address space, zeroed by calloc rather than written: a
+// fresh mapping is zero already, so the pages a run never touches (most of
+// the 256) cost neither the clearing nor a page fault.
+class Memory {
+  public:
+    Memory() : bytes_(static_cast<uint8_t *>(std::calloc(kMemorySize, 1))) {
+        if (!bytes_)
+            throw std::bad_alloc();
+    }
+    ~Memory() { std::free(bytes_); }
+    Memory(const Memory &) = delete;
+    Memory &operator=(const Memory &) = delete;
+    uint8_t &operator[](size_t at) { return bytes_[at]; }
+    const uint8_t &operator[](size_t at) const { return bytes_[at]; }
+    uint8_t *data() { return bytes_; }
+
+  private:
+    uint8_t *bytes_;
+};
+
 struct Machine {
     Config config;
     bool running = false;
     bool real_time = false;  // time from the host clock (interactive, or Config::real_time)
-    std::vector<uint8_t> memory = std::vector<uint8_t>(kMemorySize, 0);
+    Memory memory;
 
     // ---- bus ----
     std::vector<PortDevice *> devices;
@@ -128,8 +150,15 @@ struct Machine {
     far_ptr_t dta = FAR_PTR(kProgramSegment, kDefaultDtaOffset);
 };
 
-// The machine start() built; fatal before the first start().
-Machine &machine();
+// The machine start() built; fatal before the first start().  Inline, as
+// every service and every port access begins with it.
+extern Machine *g_current;
+[[noreturn]] void no_machine();
+inline Machine &machine() {
+    if (!g_current) [[unlikely]]
+        no_machine();
+    return *g_current;
+}
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // Memory helpers.
@@ -147,7 +176,12 @@ void pic_raise(Machine &m, int line);
 void pic_eoi(Machine &m, int controller);  // non-specific, as the BIOS routines send it
 void deliver(Machine &m);                  // pending interrupts, while enabled
 void service_point(Machine &m);            // real time caught up, then deliver
-void sound_tone(Machine &m);               // a tone started (speaker or BEL)
+// A request on a line that is not masked (it may still wait behind one in
+// service); without one, deliver() has nothing to do.
+inline bool unmasked_request(const Machine &m) {
+    return ((m.pic[0].irr & ~m.pic[0].imr) | (m.pic[1].irr & ~m.pic[1].imr)) != 0;
+}
+void sound_tone(Machine &m);  // a tone started (speaker or BEL)
 
 // machine.cpp
 void catch_up_time(Machine &m);  // real time: raise the ticks that have passed

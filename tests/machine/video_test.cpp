@@ -38,6 +38,19 @@ TEST_F(VideoTest, ModeThreeClearsToGreyBlanksAndHomesTheCursor) {
     EXPECT_EQ(page, 0);
 }
 
+TEST_F(VideoTest, ModeThreeClearsAllEightPagesAndNothingElse) {
+    for (uint16_t off = 0; off < 0x8000; ++off) {
+        video_poke(0xB800, off, 0x55);
+        video_poke(0xB000, off, 0x55);
+    }
+    bios_set_video_mode(3);
+    const uint8_t *mem = host::memory();
+    for (uint32_t at = 0xB8000; at < 0xC0000; at += 2)
+        ASSERT_TRUE(mem[at] == ' ' && mem[at + 1] == 0x07) << std::hex << at;
+    for (uint32_t at = 0xB0000; at < 0xB8000; ++at)
+        ASSERT_EQ(mem[at], 0x55) << std::hex << at;  // the monochrome window is not ours
+}
+
 struct DisplayCase {
     const char *name;
     host::Display display;
