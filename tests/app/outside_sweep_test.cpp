@@ -93,7 +93,10 @@ class OutsideSweep : public ::testing::Test {
         std::string env_comspec = "COMSPEC=C:\\COMMAND.COM";
         std::string env_path =
             std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-        char *envp[] = {env_comspec.data(), env_path.data(), nullptr};
+        // The leak checker cannot work under a tracer; the other sanitizer
+        // checks still do.
+        std::string env_asan = "ASAN_OPTIONS=detect_leaks=0";
+        char *envp[] = {env_comspec.data(), env_path.data(), env_asan.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
