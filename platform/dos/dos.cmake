@@ -73,7 +73,7 @@ set(KX_DOS_CXXFLAGS
     -fcf-protection=none -mno-80387 -mgeneral-regs-only
     -Oz -mregparm=3 -mpreferred-stack-boundary=2
     -ffunction-sections -fdata-sections
-    -Wall -Wextra -Werror -Wshadow -Wconversion -Wno-sign-conversion
+    ${KX_WARNING_FLAGS} ${KX_CORE_WARNING_FLAGS}
     -I${CMAKE_SOURCE_DIR} -DKX_TARGET_DOS "-DKX_VERSION=\"${PROJECT_VERSION}\""
     -DKX_DOS_HEAP_RESERVE=${KX_DOS_HEAP_RESERVE}
     -DKX_DOS_HEAP_BLOCK_OVERHEAD=${KX_DOS_HEAP_BLOCK_OVERHEAD})
@@ -134,7 +134,7 @@ endforeach()
 
 # ---- KXSETENV.COM ------------------------------------------------------------
 set(kx_core_objects)
-foreach(folder textedit config screen card app)
+foreach(folder ${KX_CORE_FOLDERS})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   foreach(src ${srcs})
     kx_dos_compile(${src} ${folder} "-DKX_CORE" kx_core_objects)
