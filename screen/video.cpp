@@ -127,8 +127,9 @@ void draw_title_banner(uint16_t screen_attr, uint16_t banner_attr) {
     char title[80];
     bios_scroll_up(0, (uint8_t)screen_attr, 0x0000, 0x184F);
     banner_border_row(0, 0xC9, 0xBB, banner_attr);
-    snprintf(title, sizeof title, "Korimundaplex Environment Setup Program   Version %d.%02d", 1,
-             33);
+    /* The version is the build's own (the project version in CMakeLists.txt). */
+    snprintf(title, sizeof title, "Korimundaplex Environment Setup Program   Version %s",
+             KX_VERSION);
     banner_text_row(1, title, banner_attr);
     banner_text_row(2, maker_notice, banner_attr);
     banner_border_row(3, 0xC8, 0xBC, banner_attr);

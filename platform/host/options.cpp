@@ -12,10 +12,6 @@
 
 #include "platform/host/keyscript.h"
 
-#ifndef KX_VERSION
-#define KX_VERSION "1.33"
-#endif
-
 namespace host {
 
 namespace {
