@@ -248,12 +248,14 @@ class DosBoxX:
             return DosBoxX(node)
         return None
 
-    # The WebAssembly build now and then traps inside the emulator itself
-    # ("unreachable", seen after a file was made read-only); such a run
-    # changed nothing on the drive, since the drive is written back only
-    # after a run that ended, so it is run again.  A time-out or the
-    # program's own failure is never retried.
-    ATTEMPTS = 4
+    # The WebAssembly build traps inside the emulator itself ("unreachable",
+    # "null function"), at random points of a run, once a file's attributes
+    # have been changed: in about half of such runs, more on a loaded
+    # machine, and never in the others.  A run that trapped changed nothing
+    # on the drive, since the drive is written back only after a run that
+    # ended, so it is run again.  A time-out or the program's own failure is
+    # never retried.
+    ATTEMPTS = 12
 
     def run(self, drive, commands, cputype="386", timeout=120):
         job = drive.parent / (drive.name + ".job.json")
