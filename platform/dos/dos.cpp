@@ -26,6 +26,9 @@ DosRegs dos_regs(void) {
     DosRegs r;
     memset(&r, 0, sizeof r);
     r.ds = r.es = dos_program_segment();
+    /* Carry preset: a service that is not there leaves it set, so that a
+     * call that did nothing reads as a failure, never as a success. */
+    r.flags = DOS_FLAG_CARRY;
     return r;
 }
 

@@ -17,7 +17,8 @@ extern "C" {
 __attribute__((regparm(3))) void kx_intcall(uint8_t number, const DosRegs *in, DosRegs *out);
 }
 
-/* A register image with DS and ES set to the program's segment. */
+/* A register image with DS and ES set to the program's segment and the
+ * carry flag set, so that a service that does nothing reads as failed. */
 DosRegs dos_regs(void);
 /* The program's own segment (CS = DS = ES = SS). */
 uint16_t dos_program_segment(void);
