@@ -237,18 +237,21 @@ bool board_out(Machine &m, uint16_t port, uint8_t value) {
     return port == 0xED;  // the delay port: nobody answers, the write is just bus time
 }
 
+// Out of line, so that a read the board answers (the CRT status, mostly)
+// stays a short leaf of a few instructions.
+[[gnu::noinline]] uint8_t device_in8(Machine &m, uint16_t port) {
+    for (PortDevice *d : m.devices) {
+        uint8_t v = 0xFF;
+        if (d->in8(port, v))
+            return v;
+    }
+    return 0xFF;
+}
+
 uint8_t bus_in8(Machine &m, uint16_t port) {
     uint8_t value = 0xFF;
-    if (!board_in(m, port, value)) {
-        value = 0xFF;
-        for (PortDevice *d : m.devices) {
-            uint8_t v = 0xFF;
-            if (d->in8(port, v)) {
-                value = v;
-                break;
-            }
-        }
-    }
+    if (!board_in(m, port, value))
+        value = device_in8(m, port);
     return value;
 }
 
