@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "platform/host/cp437.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/machine_state.h"
 #include "platform/host/terminal.h"
 #include "platform/platform.h"
@@ -403,7 +404,7 @@ void start(const Config &config) {
     }
     heap_reset();
     m.running = true;
-    dosfs_start(m.config);
+    dosfs_start(DosfsSetup{m.config.drives, m.config.current_drive, &invoke_critical_error});
     card_sim_start(m.config.card);
     if (interactive(m) && !term::is_open()) {
         std::string error;

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/pc/memory.h"
+
 namespace host {
 
 enum class Display { vga, ega, cga, mono };
@@ -76,11 +78,7 @@ void stop();
 bool running();
 const Config &config();
 
-// ---- memory and time ----
-uint8_t *memory();  // 1 MiB of real-mode address space
-inline uint32_t linear(uint16_t seg, uint16_t off) {
-    return (uint32_t(seg) << 4) + off;
-}
+// ---- memory (pc/memory.h: memory(), linear(), dta_buffer()) and time ----
 // The tick count is moved by the BIOS routine of the timer interrupt (IRQ 0,
 // vector 8), so it stands while interrupts are off or line 0 is masked
 // (ticks lost then are one latched request).  Each tick also calls every
@@ -148,13 +146,7 @@ uint16_t cursor_shape();
 bool cursor_visible();
 std::string snapshot_text(int n, bool exit);  // the --screens format
 
-// ---- disk transfer area ----
-// Host memory for the current disk transfer area (a buffer registered with
-// far_address_of, or the 1 MiB memory), at least `size` bytes.
-uint8_t *dta_buffer(uint16_t size);
-
 // ---- parts started by start(), each implemented beside its own service ----
-void dosfs_start(const Config &config);     // dosfs.cpp: drives, handles, fault injection reset
 void card_sim_start(const CardSpec &spec);  // card_sim.cpp: attaches the simulated card (or none)
 
 // ---- heap fault injection ----

@@ -118,6 +118,7 @@ int main(int argc, char **argv) {
     if (g_trace.stream.is_open())
         config.trace = &g_trace.stream;
     config.use_host_environment = true;
+    host::connect_end_signal_hold();
     if (!config.headless) {
         if (!::isatty(STDIN_FILENO)) {
             std::fputs("kxsetenv: needs a terminal to run in (or --keys FILE for a headless run)\n",

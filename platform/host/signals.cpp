@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "platform/host/dos/dosfs.h"
+
 namespace host {
 
 namespace {
@@ -27,9 +29,26 @@ void on_end_signal(int sig) {
     ::raise(sig);
 }
 
+// A DOS call begins and ends; one that changes a file holds the signals.
+void dos_call_begins(bool changes_file) {
+    ++g_dos_depth;
+    if (changes_file)
+        g_held = 1;
+}
+
+void dos_call_ends() {
+    if (g_dos_depth > 0)
+        --g_dos_depth;
+}
+
 }  // namespace
 
+void connect_end_signal_hold() {
+    dosfs_watch_calls(dos_call_begins, dos_call_ends);
+}
+
 void install_end_signal_handlers() {
+    connect_end_signal_hold();
     for (int sig : end_signals) {
         struct sigaction old;
         ::sigaction(sig, nullptr, &old);
@@ -51,17 +70,6 @@ bool end_signal_held(int sig) {
     if (!g_pending)
         g_pending = sig;
     return true;
-}
-
-void dos_call_begins(bool changes_file) {
-    ++g_dos_depth;
-    if (changes_file)
-        g_held = 1;
-}
-
-void dos_call_ends() {
-    if (g_dos_depth > 0)
-        --g_dos_depth;
 }
 
 void end_signal_point() {

@@ -9,18 +9,19 @@
 
 namespace host {
 
-// Headless runs: installs the handler for the three signals (the terminal
-// installs its own while it is open, which asks end_signal_held first).
-// Signals the invoker ignores stay ignored.
+// Connects the hold to the parts it spans: the DOS layer tells when a file
+// call begins and ends (dosfs_watch_calls).  Idempotent; done by
+// install_end_signal_handlers(), and by the entry before it opens a
+// terminal, whose own handler asks end_signal_held first.
+void connect_end_signal_hold();
+
+// Headless runs: installs the handler for the three signals, the hold
+// connected.  Signals the invoker ignores stay ignored.
 void install_end_signal_handlers();
 
 // Async-signal-safe: true when `sig` is one of the three and is held now;
 // it is then recorded to be raised again when the hold ends.
 bool end_signal_held(int sig);
-
-// The DOS layer: a call begins and ends; `changes_file` holds the signals.
-void dos_call_begins(bool changes_file);
-void dos_call_ends();
 
 // The machine, at each step that is not a DOS file call: a held signal is
 // raised now, unless a DOS call is still under way (a critical-error box

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "run_kxsetenv.h"

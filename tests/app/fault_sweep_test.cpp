@@ -15,7 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/platform.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <sstream>
 
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "platform/host/signals.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "config/config.h"
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 
 namespace fs = std::filesystem;

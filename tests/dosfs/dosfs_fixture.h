@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 #include "platform/platform.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 #include "textedit/textedit.h"
 

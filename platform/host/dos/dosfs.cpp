@@ -2,7 +2,7 @@
 // Behaviour and choices are described in dosfs.h; paths onto folders are in
 // dosfs_paths.cpp, find-first in dosfs_find.cpp, the log and faults in
 // dosfs_log.cpp.
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,8 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/host/dosfs_internal.h"
-#include "platform/host/machine.h"
+#include "platform/host/dos/dosfs_internal.h"
 #include "platform/platform.h"
 
 namespace host {
@@ -131,7 +130,7 @@ using namespace dosfs_impl;
 
 // ---- start and the test interface ----
 
-void dosfs_start(const Config &config) {
+void dosfs_start(const DosfsSetup &setup) {
     State &s = state();
     for (OpenFile &f : s.files)
         if (f.used)
@@ -150,7 +149,7 @@ void dosfs_start(const Config &config) {
             return folder;
         return here.back() == '/' ? here + folder : here + "/" + folder;
     };
-    for (const auto &[letter, folder] : config.drives)
+    for (const auto &[letter, folder] : setup.drives)
         s.drives[upper(letter)].folder = absolute(folder);
     if (s.drives.empty())
         s.drives['C'].folder = here;
@@ -161,7 +160,8 @@ void dosfs_start(const Config &config) {
                                                          &std::free);
         d.real = real ? real.get() : "";
     }
-    s.current = upper(config.current_drive);
+    s.current = upper(setup.current_drive);
+    s.critical_error = setup.critical_error;
     for (int h = 0; h < kStandardHandles; ++h) {
         s.files[size_t(h)].used = true;
         s.files[size_t(h)].device = true;

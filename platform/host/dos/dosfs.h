@@ -3,8 +3,14 @@
 //
 // The services themselves are the dos_* functions of platform/platform.h
 // (find first, create, open, close, read, write, seek, get and set
-// attributes, device information, delete, rename, commit, disk reset).  host::start() resets
-// everything here through dosfs_start(): drives, handles, faults and the log.
+// attributes, device information, delete, rename, commit, disk reset), with
+// the current drive and directory.  host::start() resets everything here
+// through dosfs_start(): drives, handles, faults and the log.
+//
+// Below the machine: the layer reaches the PC only through its memory
+// (pc/memory.h); what else it needs of the machine comes with dosfs_start(),
+// and whoever wants to know when a call changes a file asks with
+// dosfs_watch_calls().
 //
 // How DOS names meet host names:
 //  - "X:" picks a drive (Config::drives; by default C is the process's
@@ -119,11 +125,29 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/host/machine.h"
-
 namespace host {
+
+// ---- start ----
+struct DosfsSetup {
+    // Drive letter to host folder; empty means C = the current directory.
+    std::vector<std::pair<char, std::string>> drives;
+    char current_drive = 'C';
+    // Runs the program's critical-error routine as INT 24h does and gives
+    // its action (1 retry, 3 fail, ...); null: there is none, the call fails.
+    uint8_t (*critical_error)(uint16_t ax, uint16_t di, uint32_t device) = nullptr;
+};
+// Closes what the last machine left open and starts afresh: drives opened,
+// handles, attributes kept in memory, faults and the log forgotten.
+void dosfs_start(const DosfsSetup &setup);
+
+// Told when each DOS file call begins (`changes_file` for create, write,
+// close, set attributes, delete, rename and commit) and ends, for the life
+// of the process; null for none.  The host entry holds its end signals
+// over a change this way.
+void dosfs_watch_calls(void (*begins)(bool changes_file), void (*ends)());
 
 // The kinds of DOS file call, for the log and for fault injection.
 enum class DosCall : uint8_t {
@@ -180,7 +204,7 @@ std::string to_string(const DosCallRecord &record);
 void dos_fail_call(DosCall kind, long nth, uint16_t error);
 
 // The nth call raises a critical error the way DOS does inside a failing
-// call: host::invoke_critical_error(AX, DI, BP:SI) with
+// call: DosfsSetup::critical_error(AX, DI, BP:SI) with
 //   AH: bit 7 character device (device not empty) / disk, bit 5 ignore
 //       allowed, bit 4 retry allowed, bit 3 fail allowed, bits 2-1 area,
 //       bit 0 write (set for create, write, close, set attributes, delete

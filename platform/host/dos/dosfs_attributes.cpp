@@ -3,7 +3,7 @@
 // in the layer's memory per file.
 #include <sys/stat.h>
 
-#include "platform/host/dosfs_internal.h"
+#include "platform/host/dos/dosfs_internal.h"
 
 namespace host::dosfs_impl {
 

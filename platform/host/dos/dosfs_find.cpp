@@ -7,8 +7,8 @@
 #include <ctime>
 #include <map>
 
-#include "platform/host/dosfs_internal.h"
-#include "platform/host/machine.h"
+#include "platform/host/dos/dosfs_internal.h"
+#include "platform/host/pc/memory.h"
 
 namespace host::dosfs_impl {
 namespace {

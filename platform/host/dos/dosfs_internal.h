@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/dosfs.h"
+#include "platform/host/dos/dosfs.h"
 #include "platform/platform.h"
 
 namespace host::dosfs_impl {
@@ -110,6 +110,7 @@ struct State {
     std::vector<SyscallFault> syscall_faults;
     std::map<std::string, long, std::less<>> syscall_counts;
     bool no_openat2 = false;  // the kernel (or a seccomp filter) refused openat2
+    uint8_t (*critical_error)(uint16_t, uint16_t, uint32_t) = nullptr;  // DosfsSetup's
 };
 
 State &state();

@@ -11,9 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/host/dosfs_internal.h"
-#include "platform/host/machine.h"
-#include "platform/host/signals.h"
+#include "platform/host/dos/dosfs_internal.h"
+#include "platform/host/pc/memory.h"
 
 namespace host {
 namespace dosfs_impl {
@@ -34,6 +33,10 @@ bool writes_disk(DosCall k) {
 }
 
 namespace {
+
+// Who watches the calls (dosfs_watch_calls): for the process's life.
+void (*g_call_begins)(bool changes_file) = nullptr;
+void (*g_call_ends)() = nullptr;
 
 void put_device_header(const CriticalError &ce) {
     uint8_t *mem = memory();
@@ -67,7 +70,8 @@ uint8_t ask(const CriticalError &ce, bool writing, int drive) {
         ah |= 0x01;
     uint16_t ax = uint16_t(ah << 8 | (drive & 0xFF));
     put_device_header(ce);
-    uint8_t action = invoke_critical_error(ax, ce.code, kDeviceHeader);
+    const auto routine = state().critical_error;
+    uint8_t action = routine ? routine(ax, ce.code, kDeviceHeader) : 3;
     if (action == 1 && !ce.retry_allowed)
         action = 3;
     if (action == 0 && !ce.ignore_allowed)
@@ -123,11 +127,13 @@ Call::Call(DosCall kind, const char *path, const char *path2, int handle) : kind
     r.handle = handle;
     state().log.push_back(std::move(r));
     index_ = state().log.size() - 1;
-    dos_call_begins(writes_disk(kind));
+    if (g_call_begins)
+        g_call_begins(writes_disk(kind));
 }
 
 Call::~Call() {
-    dos_call_ends();
+    if (g_call_ends)
+        g_call_ends();
 }
 
 DosCallRecord &Call::record() {
@@ -472,6 +478,11 @@ void dosfs_fail_syscall(const char *name, long nth, int error) {
 long dosfs_syscall_count(const char *name) {
     auto it = state().syscall_counts.find(std::string_view(name ? name : ""));
     return it == state().syscall_counts.end() ? 0 : it->second;
+}
+
+void dosfs_watch_calls(void (*begins)(bool changes_file), void (*ends)()) {
+    dosfs_impl::g_call_begins = begins;
+    dosfs_impl::g_call_ends = ends;
 }
 
 }  // namespace host

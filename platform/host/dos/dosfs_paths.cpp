@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "platform/host/dosfs_internal.h"
+#include "platform/host/dos/dosfs_internal.h"
 
 namespace host::dosfs_impl {
 
