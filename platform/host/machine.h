@@ -12,21 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/card/card_sim.h"
+#include "platform/host/pc/bus.h"
 #include "platform/host/pc/memory.h"
 
 namespace host {
 
 enum class Display { vga, ega, cga, mono };
-
-// --card SPEC
-struct CardSpec {
-    bool present = true;
-    uint16_t base = 0x2AD6;
-    uint16_t lines =
-        (1u << 5) | (1u << 10) | (1u << 11) | (1u << 12);  // bit n: IRQ n reaches the PIC
-    uint16_t busy = 0;                                     // bit n: another device raises IRQ n
-    unsigned fail = 0;  // the first N presence-test attempts after each select read back wrong
-};
 
 struct Config {
     // Drive letter (upper case) to host folder; empty means C = current directory.
@@ -92,44 +84,7 @@ void set_tick_count(uint32_t ticks);
 void advance_ticks(uint32_t n);  // time passes by n ticks; the PIC delivers what is pending
 uint64_t simulated_ms();         // machine time since start()
 
-// ---- bus ----
-struct PortDevice {
-    virtual ~PortDevice() = default;
-    // Return true when the device claims the port.
-    virtual bool in8(uint16_t port, uint8_t &value) = 0;
-    virtual bool out8(uint16_t port, uint8_t value) = 0;
-    // A 16-bit write: by default the bus splits it into out8(port, low) and
-    // out8(port + 1, high) when no device claims it whole.
-    virtual bool out16(uint16_t port, uint16_t value) {
-        (void)port, (void)value;
-        return false;
-    }
-    // Called on every tick of simulated or real time.
-    virtual void tick() {}
-};
-void attach(PortDevice *device);  // the machine does not own it
-void detach(PortDevice *device);
-// In-memory copy of the trace, for tests: kept only when Config::keep_trace
-// is set.  The machine's own BIOS routines act on the devices directly, so
-// only the program's accesses are in the trace.
-std::vector<std::string> &trace_lines();
-// Tones sounded: the speaker gate opened on a programmed timer channel 2, or
-// a BEL by teletype.  In an interactive run each is the terminal bell.
-unsigned tone_count();
-
-// ---- interrupts ----
-// Interrupts are taken only at a port access, a read of the tick word and
-// cpu_enable_interrupts(), while enabled, in priority order (master 0, 1,
-// then the slave's 8-15 on the cascade line 2, then 3-7), with in-service
-// lines waiting for their end of interrupt.  The routine runs with
-// interrupts off; the flag is put back after it.  A vector that points at
-// no routine is a fatal error.  The BIOS routines of lines without a driver
-// just send the end of interrupt.
-void raise_irq(int line);  // edge: request latched at the PIC; line 2 arrives as 9
-bool interrupts_enabled();
-uint8_t pic_mask(int controller);  // 0 master, 1 slave
-uint8_t pic_in_service(int controller);
-uint8_t pic_requests(int controller);
+// ---- interrupts (the controllers: pc/bus.h) ----
 // Runs the routine on vector 0x24 as DOS does inside a failing call and
 // returns its action (1 retry, 3 fail); with no program routine there, 3.
 uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device);
@@ -145,9 +100,6 @@ uint16_t cursor_position();
 uint16_t cursor_shape();
 bool cursor_visible();
 std::string snapshot_text(int n, bool exit);  // the --screens format
-
-// ---- parts started by start(), each implemented beside its own service ----
-void card_sim_start(const CardSpec &spec);  // card_sim.cpp: attaches the simulated card (or none)
 
 // ---- heap fault injection ----
 void heap_fail_at(long nth);  // the nth allocation from now fails, once (1 = next); 0 = never

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "card/card.h"
-#include "platform/host/card_sim.h"
+#include "platform/host/card/card_sim.h"
 #include "platform/host/machine.h"
 
 class CardTest : public ::testing::Test {

@@ -1,13 +1,28 @@
 // The simulated capture card on the host bus, and the device that keeps a
 // busy interrupt line raised.  Started by host::start() through
-// card_sim_start(); tests tune its readings through card_knobs().
+// card_sim_start(); tests tune its readings through card_knobs().  It knows
+// the PC only as a device on its bus (pc/bus.h).
 #pragma once
 
 #include <cstdint>
 
-#include "platform/host/machine.h"
+#include "platform/host/pc/bus.h"
 
 namespace host {
+
+// --card SPEC
+struct CardSpec {
+    bool present = true;
+    uint16_t base = 0x2AD6;
+    uint16_t lines =
+        (1u << 5) | (1u << 10) | (1u << 11) | (1u << 12);  // bit n: IRQ n reaches the PIC
+    uint16_t busy = 0;                                     // bit n: another device raises IRQ n
+    unsigned fail = 0;  // the first N presence-test attempts after each select read back wrong
+};
+
+// Attaches the card (or none) and the busy lines of `spec` to the bus of
+// the machine just started, the knobs reset.
+void card_sim_start(const CardSpec &spec);
 
 // How the card answers the presence test, for showing its thresholds at
 // their edges.  Positions count entries of the 39-register probe table from

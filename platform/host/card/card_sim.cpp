@@ -1,7 +1,7 @@
 // The simulated capture card: two ports at its base, claimed only while the
 // card is selected there, a file of direct registers behind an index port,
 // indirect registers behind 0x80/0x81, and its interrupt request.
-#include "platform/host/card_sim.h"
+#include "platform/host/card/card_sim.h"
 
 #include <algorithm>
 #include <array>
