@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/cp437.h"
-#include "platform/host/terminal.h"
+#include "platform/host/term/cp437.h"
+#include "platform/host/term/terminal.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "platform/host/keys.h"
+#include "platform/host/term/keys.h"
 
 namespace host {
 

@@ -13,10 +13,11 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/host/cp437.h"
+#include "platform/host/term/cp437.h"
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/machine_state.h"
-#include "platform/host/terminal.h"
+#include "platform/host/signals.h"
+#include "platform/host/term/terminal.h"
 #include "platform/platform.h"
 
 namespace host {
@@ -385,6 +386,7 @@ using namespace detail;
 // ---- life cycle ----
 
 void start(const Config &config) {
+    connect_end_signal_hold();
     if (g_machine && g_machine->running && interactive(*g_machine) && config.headless &&
         term::is_open())
         term::close();

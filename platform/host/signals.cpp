@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/host/dos/dosfs.h"
+#include "platform/host/term/terminal.h"
 
 namespace host {
 
@@ -45,6 +46,7 @@ void dos_call_ends() {
 
 void connect_end_signal_hold() {
     dosfs_watch_calls(dos_call_begins, dos_call_ends);
+    term::set_signal_hold(end_signal_held);
 }
 
 void install_end_signal_handlers() {

@@ -10,9 +10,10 @@
 namespace host {
 
 // Connects the hold to the parts it spans: the DOS layer tells when a file
-// call begins and ends (dosfs_watch_calls).  Idempotent; done by
-// install_end_signal_handlers(), and by the entry before it opens a
-// terminal, whose own handler asks end_signal_held first.
+// call begins and ends (dosfs_watch_calls), and the terminal's own handler
+// asks end_signal_held first (term::set_signal_hold).  Idempotent; done by
+// host::start(), by install_end_signal_handlers(), and by the entry before it
+// opens a terminal.
 void connect_end_signal_hold();
 
 // Headless runs: installs the handler for the three signals, the hold

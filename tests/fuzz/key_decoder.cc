@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/keys.h"
+#include "platform/host/term/keys.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/cp437.h"
+#include "platform/host/term/cp437.h"
 #include "platform/host/machine.h"
 #include "screen/screen.h"
 

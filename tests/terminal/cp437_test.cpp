@@ -1,5 +1,5 @@
 // The code page 437 table against python's cp437 codec, and the PC control glyphs.
-#include "platform/host/cp437.h"
+#include "platform/host/term/cp437.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Terminal byte sequences against the BIOS keys they must give.
-#include "platform/host/keys.h"
+#include "platform/host/term/keys.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/terminal.h"
+#include "platform/host/term/terminal.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Code page 437 as the PC shows it, in UTF-8.
-#include "platform/host/cp437.h"
+#include "platform/host/term/cp437.h"
 
 namespace host {
 

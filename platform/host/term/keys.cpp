@@ -1,5 +1,5 @@
 // Terminal input decoding into BIOS key codes.
-#include "platform/host/keys.h"
+#include "platform/host/term/keys.h"
 
 #include <array>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/cp437.h"
+#include "platform/host/term/cp437.h"
 
 namespace term {
 

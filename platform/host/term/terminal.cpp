@@ -1,6 +1,5 @@
 // The host terminal: rendering, raw input and restoring on every way out.
-#include "platform/host/terminal.h"
-#include "platform/host/signals.h"
+#include "platform/host/term/terminal.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,8 +17,8 @@
 #include <exception>
 #include <optional>
 
-#include "platform/host/cp437.h"
-#include "platform/host/keys.h"
+#include "platform/host/term/cp437.h"
+#include "platform/host/term/keys.h"
 
 namespace term {
 
@@ -314,6 +313,8 @@ struct Session {
 };
 std::optional<Session> g_session;
 
+bool (*g_signal_hold)(int) = nullptr;  // set_signal_hold's
+
 std::terminate_handler g_old_terminate = nullptr;
 bool g_hooks_registered = false;
 
@@ -395,7 +396,7 @@ void on_signal(int sig) {
         return;
     }
     // SIGINT, SIGTERM and SIGHUP wait while a file is being changed.
-    if (host::end_signal_held(sig))
+    if (g_signal_hold && g_signal_hold(sig))
         return;
     // Ends the process: restore, then let the action in force before us
     // end it by this same signal.
@@ -550,6 +551,10 @@ long long now_ms() {
 }
 
 }  // namespace
+
+void set_signal_hold(bool (*held)(int sig)) {
+    g_signal_hold = held;
+}
 
 bool open(std::string &error) {
     if (g_open)

@@ -39,6 +39,11 @@ namespace term {
 // terminal or the terminal is smaller than 80x25.  Opening an open terminal
 // does nothing and succeeds.
 bool open(std::string &error);
+// Asked first by the terminal's handler of SIGINT, SIGTERM and SIGHUP:
+// true when the signal is to wait, to be raised again by whoever holds it
+// (the host entry, while a file is being changed).  Async-signal-safe; null,
+// as at start: no signal waits.
+void set_signal_hold(bool (*held)(int sig));
 // Puts everything back; idempotent.
 void close();
 bool is_open();
