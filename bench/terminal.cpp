@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/host/term/cp437.h"
-#include "platform/host/term/terminal.h"
+#include "platform/host/term/renderer.h"
 
 namespace {
 
