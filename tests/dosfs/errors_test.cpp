@@ -203,7 +203,9 @@ TEST_P(Errors, EachLookupCallFailingInTurnStopsTheCallBeforeAnythingChanges) {
         EXPECT_TRUE(host::dos_open_files().empty()) << c.what;
         EXPECT_EQ(host_text(base_ / "outside.txt"), "outside");
     }
-    // No failure path keeps a descriptor.
+    // No failure path keeps a descriptor (the folders that changed are held
+    // until the disk reset writes them out).
+    dos_disk_reset();
     EXPECT_EQ(open_descriptors(), descriptors);
     // Where the kernel has openat2 the layer never left it.
     if (GetParam()) {
@@ -412,6 +414,7 @@ TEST_P(Errors, NoSaveLosesTheStartUpFile) {
         }
     }
     EXPECT_GT(runs, 30);
+    dos_disk_reset();  // it lets go of the folders that changed
     EXPECT_EQ(open_descriptors(), descriptors);
 }
 

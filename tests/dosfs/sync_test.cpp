@@ -1,6 +1,6 @@
 // Writing out: commit (68h) fsyncs the file and a created file's folder,
-// delete and rename fsync the folders they change, disk reset syncs every
-// drive; each failure is reported.
+// each failure reported; the folders that deletes and renames change are
+// written out by the disk reset (0Dh), which has no error to report.
 #include <cerrno>
 #include <csignal>
 #include <functional>
@@ -97,58 +97,31 @@ TEST_F(Sync, ACommitThatFailsFails) {
     dos_close(h, &err);
 }
 
-TEST_F(Sync, DeleteAndRenameWriteOutTheFoldersTheyChange) {
+// Delete and rename change the folder at once; the disk reset writes out
+// each folder they changed, once, as DOS writes its buffers.
+TEST_F(Sync, DiskResetWritesOutTheFoldersDeletesAndRenamesChanged) {
     put(c_ / "A.TXT", "a");
     put(c_ / "B.TXT", "b");
     put(c_ / "C.TXT", "c");
     fs::create_directories(c_ / "DIR");
     uint16_t err = 0;
-    struct {
-        const char *what;
-        std::function<bool()> call;
-        long fsyncs;
-    } cases[] = {
-        {"delete", [&] { return dos_delete("C:\\A.TXT", &err); }, 1},
-        {"rename in place", [&] { return dos_rename("C:\\B.TXT", "C:\\B.OLD", &err); }, 1},
-        {"rename into a folder", [&] { return dos_rename("C:\\C.TXT", "C:\\DIR\\C.TXT", &err); },
-         2},
-    };
-    for (const auto &c : cases) {
-        long before = fsyncs();
-        EXPECT_TRUE(c.call()) << c.what << " " << err;
-        EXPECT_EQ(fsyncs() - before, c.fsyncs) << c.what;
-    }
+    long before = fsyncs();
+    EXPECT_TRUE(dos_delete("C:\\A.TXT", &err)) << err;
+    EXPECT_TRUE(dos_rename("C:\\B.TXT", "C:\\B.OLD", &err)) << err;
+    EXPECT_TRUE(dos_rename("C:\\C.TXT", "C:\\DIR\\C.TXT", &err)) << err;
+    EXPECT_EQ(fsyncs(), before) << "written out before the reset";
     EXPECT_EQ(host_files(c_), (std::map<std::string, std::string>{
                                   {"B.OLD", "b"}, {"DIR", "<dir>"}, {"DIR/C.TXT", "c"}}));
-}
-
-// The entry has changed by then: the call says so with a write fault.
-TEST_F(Sync, AFolderNotWrittenOutIsAWriteFault) {
-    put(c_ / "A.TXT", "a");
-    put(c_ / "B.TXT", "b");
-    fs::create_directories(c_ / "DIR");
-    uint16_t err = 0;
-    host::dosfs_fail_syscall("fsync", 1, EIO);
-    EXPECT_FALSE(dos_delete("C:\\A.TXT", &err));
-    EXPECT_EQ(err, DOS_ERR_WRITE_FAULT);
-    EXPECT_FALSE(fs::exists(c_ / "A.TXT"));
-    for (long nth : {1, 2}) {
-        host::dosfs_fail_syscall("fsync", nth, EIO);
-        const char *from = nth == 1 ? "C:\\B.TXT" : "C:\\DIR\\B.TXT";
-        const char *to = nth == 1 ? "C:\\DIR\\B.TXT" : "C:\\B.TXT";
-        EXPECT_FALSE(dos_rename(from, to, &err)) << nth;
-        EXPECT_EQ(err, DOS_ERR_WRITE_FAULT) << nth;
-    }
-    EXPECT_EQ(host_text(c_ / "B.TXT"), "b");
-}
-
-TEST_F(Sync, DiskResetSyncsEveryDrive) {
-    long before = host::dosfs_syscall_count("syncfs");
     dos_disk_reset();
-    EXPECT_EQ(host::dosfs_syscall_count("syncfs") - before, 2);  // C and D
-    host::dosfs_fail_syscall("syncfs", 1, EIO);
-    dos_disk_reset();  // nothing to report
-    EXPECT_EQ(host::dosfs_syscall_count("syncfs") - before, 4);
+    EXPECT_EQ(fsyncs() - before, 2);  // the root and DIR, each once
+    dos_disk_reset();
+    EXPECT_EQ(fsyncs() - before, 2);  // nothing changed since
+    // A folder that cannot be written out goes unreported: 0Dh has no error.
+    EXPECT_TRUE(dos_rename("C:\\B.OLD", "C:\\B.TXT", &err)) << err;
+    host::dosfs_fail_syscall("fsync", 1, EIO);
+    dos_disk_reset();
+    EXPECT_EQ(host_text(c_ / "B.TXT"), "b");
+    EXPECT_TRUE(host::dos_open_files().empty());
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ void dosfs_start(const DosfsSetup &setup) {
     for (auto &[letter, d] : s.drives)
         if (d.fd >= 0)
             ::close(d.fd);
+    for (auto &[key, fd] : s.changed_folders)
+        ::close(fd);
     s = State{};
     // Folders are fixed against the directory the machine starts in, and
     // opened now: a later change of directory, or a link put in place of a
@@ -501,9 +503,7 @@ bool dos_delete(const char *path, uint16_t *err) {
         return call.fail(dos_error(errno, Stage::change), err);
     if (!r.link && r.st.st_nlink <= 1)
         forget_extra(r.st.st_dev, r.st.st_ino);
-    // The entry is gone either way; a folder not written out is a write fault.
-    if (sys::sync_fd(r.folder()) != 0)
-        return call.fail(DOS_ERR_WRITE_FAULT, err);
+    note_changed_folder(r.folder());
     return call.succeed();
 }
 
@@ -551,13 +551,9 @@ bool dos_rename(const char *from, const char *to, uint16_t *err) {
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     if (sys::rename_at(rf.folder(), rf.spelling, rt.folder(), pt.name) != 0)
         return call.fail(dos_error(errno, Stage::change), err);
-    // The entry has moved either way; a folder not written out is a write
-    // fault.
-    bool synced = sys::sync_fd(rt.folder()) == 0;
+    note_changed_folder(rt.folder());
     if (!same_folder)
-        synced = sys::sync_fd(rf.folder()) == 0 && synced;
-    if (!synced)
-        return call.fail(DOS_ERR_WRITE_FAULT, err);
+        note_changed_folder(rf.folder());
     return call.succeed();
 }
 
@@ -580,8 +576,31 @@ bool dos_commit(uint16_t handle, uint16_t *err) {
 
 void dos_disk_reset(void) {
     using namespace host::dosfs_impl;
-    // Nothing to report: 0Dh has no error return.
-    for (const auto &[letter, d] : state().drives)
-        if (d.fd >= 0)
-            sys::sync_fs(d.fd);
+    // The folders that deletes and renames changed are written out, as DOS
+    // writes its buffers; files reach the disk by their commits.  Nothing to
+    // report: 0Dh has no error return.
+    auto &changed = state().changed_folders;
+    for (auto &[key, fd] : changed) {
+        sys::sync_fd(fd);
+        ::close(fd);
+    }
+    changed.clear();
 }
+
+namespace host::dosfs_impl {
+
+void note_changed_folder(int fd) {
+    // Bookkeeping after the change, not a lookup: the host call is made
+    // directly.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    auto &changed = state().changed_folders;
+    if (changed.count({st.st_dev, st.st_ino}))
+        return;
+    int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own >= 0)
+        changed[{st.st_dev, st.st_ino}] = own;
+}
+
+}  // namespace host::dosfs_impl

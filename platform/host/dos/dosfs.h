@@ -85,10 +85,12 @@
 //
 // Writing out: commit (68h) fsyncs the file, and its folder as well when a
 // create made the handle; a failed fsync is DOS_ERR_WRITE_FAULT.  Delete and
-// rename fsync the folder(s) they changed before they report success; when
-// that fails they report DOS_ERR_WRITE_FAULT although the entry has already
-// gone or moved.  Disk reset (0Dh) syncfs-es every drive's file system; it
-// has no error return, so a failure there goes unreported.
+// rename change the folder at once but, as DOS keeps a changed directory
+// sector in its buffers, leave writing it out to the next disk reset (0Dh),
+// which fsyncs every folder they changed since the last one (each once).  A
+// file system journals such changes in order, so a power cut before the
+// reset leaves some first part of them done.  Disk reset has no error
+// return, so a failure there goes unreported.
 //
 // Error codes: an unknown drive letter gives DOS_ERR_INVALID_DRIVE on every
 // call; a missing directory DOS_ERR_PATH_NOT_FOUND; a missing file
@@ -251,7 +253,7 @@ void dos_clear_faults();
 // refuses openat2 with ENOSYS, EINVAL or EPERM, as a seccomp filter does, and
 // from then on for the machine's life), "getdents" (one read of a folder's
 // entries), "fstatat", "fstat", "readlinkat", "unlinkat", "renameat",
-// "fchmod", "ftruncate", "fsync", "syncfs".  The nth call of `name` from now
+// "fchmod", "ftruncate", "fsync".  The nth call of `name` from now
 // (1 = the next) fails with `error` without being made; each fault fires
 // once, and host::start() and dos_clear_faults() forget them.
 void dosfs_fail_syscall(const char *name, long nth, int error);

@@ -110,10 +110,18 @@ struct State {
     std::vector<SyscallFault> syscall_faults;
     std::map<std::string, long, std::less<>> syscall_counts;
     bool no_openat2 = false;  // the kernel (or a seccomp filter) refused openat2
+    // Folders that a delete or rename changed since the last disk reset, as
+    // DOS keeps a changed directory sector in its buffers: descriptors of
+    // their own, written out by the disk reset.
+    std::map<FileKey, int> changed_folders;
     uint8_t (*critical_error)(uint16_t, uint16_t, uint32_t) = nullptr;  // DosfsSetup's
 };
 
 State &state();
+
+// Notes that the folder behind `fd` has changed: the next disk reset writes
+// it out.
+void note_changed_folder(int fd);
 
 // ---- names ----
 
@@ -142,7 +150,6 @@ int rename_at(int from_dir, const std::string &from, int to_dir, const std::stri
 int chmod_fd(int fd, mode_t mode);  // an O_PATH descriptor too
 int truncate_fd(int fd, off_t length);
 int sync_fd(int fd);
-int sync_fs(int fd);
 }  // namespace sys
 
 // ---- errors (dosfs_paths.cpp) ----

@@ -311,12 +311,6 @@ int sync_fd(int fd) {
     return ::fsync(fd);
 }
 
-int sync_fs(int fd) {
-    if (failed("syncfs"))
-        return -1;
-    return ::syncfs(fd);
-}
-
 }  // namespace sys
 }  // namespace dosfs_impl
 
