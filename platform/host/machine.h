@@ -1,13 +1,10 @@
-// The simulated PC behind the host platform: shared by the host services,
-// the host program and the tests.  One machine per process; start() builds
-// it afresh, so every test gets a clean one.
+// The simulated machine behind the host platform, as the host program and the
+// tests start it: the PC (pc/), with the DOS files (dos/), the simulated card
+// (card/) and, in an interactive run, the terminal (term/) joined to it.  One
+// machine per process; start() builds it afresh, so every test gets a clean
+// one.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,95 +12,27 @@
 #include "platform/host/card/card_sim.h"
 #include "platform/host/pc/bus.h"
 #include "platform/host/pc/memory.h"
+#include "platform/host/pc/pc.h"
 
 namespace host {
 
-enum class Display { vga, ega, cga, mono };
-
-struct Config {
+// The PC's settings, and those of the parts joined to it.
+struct Config : PcConfig {
     // Drive letter (upper case) to host folder; empty means C = current directory.
     std::vector<std::pair<char, std::string>> drives;
     char current_drive = 'C';
     CardSpec card;
-    Display display = Display::vga;
-    // Headless: keys come from `keys`, time is simulated, no terminal is used.
-    bool headless = true;
-    std::vector<uint16_t> keys;
-    // Environment the program sees; when `use_host_environment` is set the
-    // process environment is used instead.
-    bool use_host_environment = false;
-    std::map<std::string, std::string> environment;
-    // Sinks for snapshots and the port trace (null: none).
-    std::ostream *screens = nullptr;
-    std::ostream *trace = nullptr;
-    // Keep the port trace in memory too, for trace_lines() (tests).  With
-    // neither this nor a trace sink, port accesses are not formatted at all.
-    bool keep_trace = false;
-    // Called when a headless run asks for a key after the script is used up
-    // (or an interactive terminal gives no more keys); the default writes the
-    // exit snapshot, stops the machine and exits with 3.  It may throw, or
-    // push_key() and return: the wait then takes that key; returning without
-    // one ends the run as the default does.
-    std::function<void()> on_keys_exhausted;
-    // A headless run on the host clock instead of simulated time (for
-    // benchmarks of the waits); interactive runs always use the host clock.
-    bool real_time = false;
-    // Where standard output goes when it is not the screen (null: the
-    // process's standard output).
-    std::ostream *standard_output = nullptr;
-    // Standard output onto the virtual screen by teletype, as on a DOS
-    // console, even headless.  Without it, standard output is the screen only
-    // in an interactive run whose standard output is the terminal.
-    bool stdout_on_screen = false;
 };
 
-// A fresh PC: memory cleared, vectors at the BIOS and DOS routines, mode 3
-// (mode 7 on mono), the controllers at their power-on masks (master 0xB8,
-// slave 0x9C: lines 5, 10, 11, 12 masked), interrupts enabled, tick count 0
-// headless or the time of day interactive; then dosfs_start() and
-// card_sim_start(), and in an interactive run the terminal is opened if
-// main has not done so (failing that: the message on stderr, exit status 1).
+// A fresh PC (start_pc), then the DOS files (dosfs_start) and the card
+// (card_sim_start) as `config` has them, and in an interactive run the
+// terminal is opened if main has not done so (failing that: the message on
+// stderr, exit status 1).
 void start(const Config &config);
 // Final snapshot ("screen N exit"), terminal restored, sinks flushed.
 // The machine stays readable after it, until the next start().
 void stop();
 bool running();
 const Config &config();
-
-// ---- memory (pc/memory.h: memory(), linear(), dta_buffer()) and time ----
-// The tick count is moved by the BIOS routine of the timer interrupt (IRQ 0,
-// vector 8), so it stands while interrupts are off or line 0 is masked
-// (ticks lost then are one latched request).  Each tick also calls every
-// PortDevice::tick().  A program polling the tick word: a read that finds
-// the count as the previous read did returns at once (a new wait taking its
-// start value); the next such read lets time pass to the next tick:
-// headless, simulated time jumps there; on the host clock, the host sleeps
-// until it (and an interactive run shows the screen first).
-uint32_t tick_count();  // as in 0040:006C
-void set_tick_count(uint32_t ticks);
-void advance_ticks(uint32_t n);  // time passes by n ticks; the PIC delivers what is pending
-uint64_t simulated_ms();         // machine time since start()
-
-// ---- interrupts (the controllers: pc/bus.h) ----
-// Runs the routine on vector 0x24 as DOS does inside a failing call and
-// returns its action (1 retry, 3 fail); with no program routine there, 3.
-uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device);
-
-// ---- keyboard ----
-void push_key(uint16_t code);  // into the BIOS buffer (15 keys; a full buffer drops it and beeps)
-size_t scripted_keys_left();   // keys of Config::keys not yet typed
-
-// ---- screen ----
-// 4000 bytes at the active video segment; cursor as row << 8 | column.
-const uint8_t *video_cells();
-uint16_t cursor_position();
-uint16_t cursor_shape();
-bool cursor_visible();
-std::string snapshot_text(int n, bool exit);  // the --screens format
-
-// ---- heap fault injection ----
-void heap_fail_at(long nth);  // the nth allocation from now fails, once (1 = next); 0 = never
-long heap_allocations();      // allocations (malloc and realloc) since start()
-long heap_live_blocks();      // blocks allocated and not yet freed, since the process began
 
 }  // namespace host

@@ -26,7 +26,7 @@ struct PortDevice {
 };
 void attach(PortDevice *device);  // the machine does not own it
 void detach(PortDevice *device);
-// In-memory copy of the trace, for tests: kept only when Config::keep_trace
+// In-memory copy of the trace, for tests: kept only when PcConfig::keep_trace
 // is set.  The machine's own BIOS routines act on the devices directly, so
 // only the program's accesses are in the trace.
 std::vector<std::string> &trace_lines();

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/host/machine_state.h"
+#include "platform/host/pc/state.h"
 
 namespace host {
 namespace detail {
@@ -257,12 +257,4 @@ uint8_t bios_ega_information(void) {
     // others leave BL at 10h.
     const Display d = machine().config.display;
     return (d == Display::vga || d == Display::ega) ? 0x03 : 0x10;
-}
-
-void video_poke(uint16_t segment, uint16_t offset, uint8_t value) {
-    // Writes land in the video window A000-BFFFF; elsewhere (past the end of
-    // the text segment, in ROM) they are lost, as on the real bus.
-    const uint32_t at = host::linear(segment, offset);
-    if (at >= 0xA0000 && at < 0xC0000)
-        machine().memory[at] = value;
 }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <unordered_set>
 
-#include "platform/host/machine_state.h"
+#include "platform/host/pc/state.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ bool count_allocation() {
 namespace host {
 
 namespace detail {
+
 void heap_reset() {
     heap().fail_countdown = 0;
     heap().allocations = 0;

@@ -1,7 +1,5 @@
-// Inside the simulated PC: the state shared by machine.cpp (start, time,
-// keyboard, DOS services, snapshots), bus.cpp (ports, interrupt controllers,
-// timer channel 2, delivery) and bios.cpp (video services).  Not for use
-// outside platform/host.
+// Inside the simulated PC: the state its files share, and what each gives
+// the others.  Not for use outside platform/host/pc (tests aside).
 #pragma once
 
 #include <array>
@@ -11,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/machine.h"
+#include "platform/host/pc/pc.h"
 #include "platform/platform.h"
 
 namespace host::detail {
@@ -106,9 +104,10 @@ class Memory {
 };
 
 struct Machine {
-    Config config;
+    PcConfig config;
+    Outside *outside = nullptr;
     bool running = false;
-    bool real_time = false;  // time from the host clock (interactive, or Config::real_time)
+    bool real_time = false;  // time from the host clock (interactive, or PcConfig::real_time)
     Memory memory;
 
     // ---- bus ----
@@ -150,7 +149,7 @@ struct Machine {
     far_ptr_t dta = FAR_PTR(kProgramSegment, kDefaultDtaOffset);
 };
 
-// The machine start() built; fatal before the first start().  Inline, as
+// The PC start_pc() built; fatal before the first start.  Inline, as
 // every service and every port access begins with it.
 extern Machine *g_current;
 [[noreturn]] void no_machine();
@@ -161,36 +160,69 @@ inline Machine &machine() {
 }
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-// Memory helpers.
+inline bool interactive(const Machine &m) {
+    return !m.config.headless;
+}
+// An interactive run with its console there.
+inline bool console(const Machine &m) {
+    return interactive(m) && m.outside->console_open();
+}
+
+// memory.cpp
 uint8_t &mem8(uint32_t linear);
 uint16_t mem16(uint32_t linear);
 void set_mem16(uint32_t linear, uint16_t value);
 inline uint32_t bda(uint16_t offset) {
     return 0x400u + offset;
 }
-far_ptr_t vector_at(uint8_t number);
+void reset_memory(Machine &m);  // the vector table, the data area and the PSP as at boot
 
-// bus.cpp
+// ports.cpp
 void bus_reset(Machine &m);
+void service_point(Machine &m);  // a step: real time caught up, then deliver
+
+// pic.cpp
+void pic_reset(Machine &m);  // power-on masks and vector bases, interrupts enabled
+bool pic_in(Machine &m, uint16_t port, uint8_t &value);
+bool pic_out(Machine &m, uint16_t port, uint8_t value);
 void pic_raise(Machine &m, int line);
 void pic_eoi(Machine &m, int controller);  // non-specific, as the BIOS routines send it
 void deliver(Machine &m);                  // pending interrupts, while enabled
-void service_point(Machine &m);            // real time caught up, then deliver
 // A request on a line that is not masked (it may still wait behind one in
 // service); without one, deliver() has nothing to do.
 inline bool unmasked_request(const Machine &m) {
     return ((m.pic[0].irr & ~m.pic[0].imr) | (m.pic[1].irr & ~m.pic[1].imr)) != 0;
 }
+
+// timer.cpp
+bool timer_in(Machine &m, uint16_t port, uint8_t &value);
+bool timer_out(Machine &m, uint16_t port, uint8_t value);
 void sound_tone(Machine &m);  // a tone started (speaker or BEL)
 
-// machine.cpp
+// time.cpp
+int64_t host_ns();
 void catch_up_time(Machine &m);  // real time: raise the ticks that have passed
 void process_tick(Machine &m);   // one timer tick: devices, IRQ 0, delivery
-void run_vector(Machine &m, uint8_t number);
+uint16_t read_tick_word(Machine &m);
+bool touches_ticks(uint32_t linear, unsigned size);  // bytes of the tick count or the midnight flag
+uint32_t ticks_since_midnight();
 
-// bios.cpp
+// interrupts.cpp
+far_ptr_t vector_at(uint8_t number);
+void run_vector(Machine &m, uint8_t number);
+far_ptr_t add_entry(const Entry &entry);
+int buffer_slot(far_ptr_t address);  // the slot of a far_address_of buffer, or -1
+
+// bios_video.cpp
 void video_reset(Machine &m);  // as the BIOS leaves the display after POST
 uint32_t video_base(const Machine &m);
 bool shape_visible(const Machine &m, uint16_t shape);
+
+// snapshot.cpp
+void present(Machine &m);                    // the screen to the console, if there is one
+void write_snapshot(Machine &m, bool exit);  // numbered whether or not --screens was given
+
+// heap.cpp
+void heap_reset();
 
 }  // namespace host::detail

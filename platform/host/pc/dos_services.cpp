@@ -1,0 +1,117 @@
+// The DOS services that are not file calls: the environment, standard
+// output, the disk transfer area, interrupt vectors and the program's
+// interrupt entries.
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+#include "platform/host/pc/state.h"
+
+namespace host {
+
+using namespace detail;
+
+// ---- disk transfer area ----
+
+uint8_t *dta_buffer(uint16_t size) {
+    Machine &m = machine();
+    const int slot = buffer_slot(m.dta);
+    if (slot >= 0 && m.buffers[size_t(slot)])
+        return static_cast<uint8_t *>(m.buffers[size_t(slot)]);
+    const uint32_t at = linear(FAR_SEG(m.dta), FAR_OFF(m.dta));
+    if (at + size > kMemorySize)
+        return nullptr;
+    return &m.memory[at];
+}
+
+}  // namespace host
+
+using namespace host::detail;
+
+// ---- DOS ----
+
+const char *dos_getenv(const char *name) {
+    const host::PcConfig &c = machine().config;
+    if (!name)
+        return nullptr;
+    if (c.use_host_environment)
+        return std::getenv(name);
+    const auto it = c.environment.find(name);
+    return it == c.environment.end() ? nullptr : it->second.c_str();
+}
+
+void dos_write_stdout(const char *text) {
+    Machine &m = machine();
+    if (!text)
+        return;
+    const bool on_screen =
+        m.config.stdout_on_screen || (console(m) && m.outside->stdout_is_console());
+    if (on_screen) {
+        const uint8_t page = m.memory[bda(bda_active_page)];
+        for (const char *p = text; *p; ++p) {
+            if (*p == '\n')
+                bios_teletype('\r', page);
+            bios_teletype(uint8_t(*p), page);
+        }
+    } else if (m.config.standard_output) {
+        *m.config.standard_output << text;
+        m.config.standard_output->flush();
+    } else {
+        std::fputs(text, stdout);
+        std::fflush(stdout);
+    }
+}
+
+far_ptr_t dos_get_dta(void) {
+    return machine().dta;
+}
+
+void dos_set_dta(far_ptr_t dta) {
+    machine().dta = dta;
+}
+
+far_ptr_t far_address_of(void *buffer) {
+    Machine &m = machine();
+    if (!buffer)
+        return 0;
+    for (unsigned i = 0; i < kBufferSlots; ++i)
+        if (m.buffers[i] == buffer)
+            return FAR_PTR(kProgramSegment, kBufferBase + kBufferStride * i);
+    int slot = -1;
+    for (unsigned i = 0; i < kBufferSlots && slot < 0; ++i)
+        if (!m.buffers[i])
+            slot = int(i);
+    if (slot < 0) {
+        // All slots taken: the oldest given out that is not the current area
+        // is used again.
+        const int current = buffer_slot(m.dta);
+        do {
+            slot = int(m.next_buffer_slot);
+            m.next_buffer_slot = (m.next_buffer_slot + 1) % kBufferSlots;
+        } while (slot == current);
+    }
+    m.buffers[size_t(slot)] = buffer;
+    return FAR_PTR(kProgramSegment, kBufferBase + kBufferStride * unsigned(slot));
+}
+
+far_ptr_t dos_get_vector(uint8_t number) {
+    return vector_at(number);
+}
+
+void dos_set_vector(uint8_t number, far_ptr_t handler) {
+    const uint32_t at = uint32_t(number) * 4;
+    set_mem16(at, FAR_OFF(handler));
+    set_mem16(at + 2, FAR_SEG(handler));
+}
+
+far_ptr_t hardware_interrupt_entry(hardware_handler_t handler) {
+    if (!handler)
+        fatal("hardware_interrupt_entry: no handler");
+    return add_entry(Entry{handler, nullptr});
+}
+
+far_ptr_t critical_error_entry(critical_error_handler_t handler) {
+    if (!handler)
+        fatal("critical_error_entry: no handler");
+    return add_entry(Entry{nullptr, handler});
+}

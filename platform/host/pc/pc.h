@@ -1,0 +1,127 @@
+// The simulated PC: memory, the BIOS, the bus with its interrupt controllers,
+// the timer and the clock, and the DOS services that are not file calls.
+// One PC per process, built afresh by each host::start() (machine.h), which
+// joins it to the DOS files, the card and the terminal.
+//
+// It knows nothing above it: what it needs of the world outside its board,
+// the terminal of an interactive run among it, comes through Outside.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/host/pc/bus.h"
+#include "platform/host/pc/memory.h"
+
+namespace host {
+
+enum class Display { vga, ega, cga, mono };
+
+// What the PC is started with.
+struct PcConfig {
+    Display display = Display::vga;
+    // Headless: keys come from `keys`, time is simulated, no terminal is used.
+    bool headless = true;
+    std::vector<uint16_t> keys;
+    // Environment the program sees; when `use_host_environment` is set the
+    // process environment is used instead.
+    bool use_host_environment = false;
+    std::map<std::string, std::string> environment;
+    // Sinks for snapshots and the port trace (null: none).
+    std::ostream *screens = nullptr;
+    std::ostream *trace = nullptr;
+    // Keep the port trace in memory too, for trace_lines() (tests).  With
+    // neither this nor a trace sink, port accesses are not formatted at all.
+    bool keep_trace = false;
+    // Called when a headless run asks for a key after the script is used up
+    // (or an interactive terminal gives no more keys); the default writes the
+    // exit snapshot, stops the machine and exits with 3.  It may throw, or
+    // push_key() and return: the wait then takes that key; returning without
+    // one ends the run as the default does.
+    std::function<void()> on_keys_exhausted;
+    // A headless run on the host clock instead of simulated time (for
+    // benchmarks of the waits); interactive runs always use the host clock.
+    bool real_time = false;
+    // Where standard output goes when it is not the screen (null: the
+    // process's standard output).
+    std::ostream *standard_output = nullptr;
+    // Standard output onto the virtual screen by teletype, as on a DOS
+    // console, even headless.  Without it, standard output is the screen only
+    // in an interactive run whose standard output is the terminal.
+    bool stdout_on_screen = false;
+};
+
+// What the PC reaches beyond its board, given by whoever builds the machine.
+// The console is the terminal of an interactive run; a headless PC never
+// asks for it.
+class Outside {
+  public:
+    virtual ~Outside() = default;
+    // The console is there to draw on and read keys from.
+    virtual bool console_open() const = 0;
+    virtual void present(const uint8_t *cells, uint16_t cursor, bool visible, uint16_t shape) = 0;
+    // Waits up to timeout_ms (-1: for ever) for a key; false when none came.
+    virtual bool poll_key(uint16_t &code, int timeout_ms) = 0;
+    virtual void bell() = 0;
+    // Standard output is the console the screen is drawn on.
+    virtual bool stdout_is_console() const = 0;
+    virtual void close_console() = 0;
+    // The UTF-8 of the glyph the screen shows for a code page 437 byte.
+    virtual const char *glyph(uint8_t byte) const = 0;
+    // A step of the program that is not a DOS file call: a port access, a
+    // key wait, a read of the tick word.
+    virtual void step() = 0;
+};
+
+// A fresh PC: memory cleared, vectors at the BIOS and DOS routines, mode 3
+// (mode 7 on mono), the controllers at their power-on masks (master 0xB8,
+// slave 0x9C: lines 5, 10, 11, 12 masked), interrupts enabled, tick count 0
+// headless or the time of day interactive.  `outside` must outlive it.
+void start_pc(const PcConfig &config, Outside &outside);
+// Final snapshot ("screen N exit"), console presented and closed, sinks
+// flushed.  The PC stays readable after it, until the next start_pc().
+void stop_pc();
+bool pc_running();
+
+// ---- time ----
+// The tick count is moved by the BIOS routine of the timer interrupt (IRQ 0,
+// vector 8), so it stands while interrupts are off or line 0 is masked
+// (ticks lost then are one latched request).  Each tick also calls every
+// PortDevice::tick().  A program polling the tick word: a read that finds
+// the count as the previous read did returns at once (a new wait taking its
+// start value); the next such read lets time pass to the next tick:
+// headless, simulated time jumps there; on the host clock, the host sleeps
+// until it (and an interactive run shows the screen first).
+uint32_t tick_count();  // as in 0040:006C
+void set_tick_count(uint32_t ticks);
+void advance_ticks(uint32_t n);  // time passes by n ticks; the PIC delivers what is pending
+uint64_t simulated_ms();         // machine time since start()
+
+// ---- interrupts (the controllers: bus.h) ----
+// Runs the routine on vector 0x24 as DOS does inside a failing call and
+// returns its action (1 retry, 3 fail); with no program routine there, 3.
+uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device);
+
+// ---- keyboard ----
+void push_key(uint16_t code);  // into the BIOS buffer (15 keys; a full buffer drops it and beeps)
+size_t scripted_keys_left();   // keys of PcConfig::keys not yet typed
+
+// ---- screen ----
+// 4000 bytes at the active video segment; cursor as row << 8 | column.
+const uint8_t *video_cells();
+uint16_t cursor_position();
+uint16_t cursor_shape();
+bool cursor_visible();
+std::string snapshot_text(int n, bool exit);  // the --screens format
+
+// ---- heap fault injection ----
+void heap_fail_at(long nth);  // the nth allocation from now fails, once (1 = next); 0 = never
+long heap_allocations();      // allocations (malloc and realloc) since start()
+long heap_live_blocks();      // blocks allocated and not yet freed, since the process began
+
+}  // namespace host

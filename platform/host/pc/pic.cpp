@@ -1,0 +1,199 @@
+// The two 8259 interrupt controllers, cascaded as on the AT: request, mask
+// and in-service registers, initialisation words, end of interrupt, and the
+// delivery of what is pending.  Interrupts are delivered only at explicit
+// points (port accesses, reads of the tick word, enabling interrupts), so a
+// run is the same every time.
+#include "platform/host/pc/state.h"
+
+namespace host {
+namespace detail {
+
+namespace {
+
+// Power-on masks as a DOS PC leaves them: the timer, keyboard, cascade and
+// floppy lines open on the master (0xB8: lines 3, 4, 5 and 7 masked); on the
+// slave the clock, line 9, the coprocessor and the primary disk open, lines
+// 10, 11, 12 and 15 masked (0x9C).
+constexpr uint8_t kMasterMask = 0xB8;
+constexpr uint8_t kSlaveMask = 0x9C;
+
+// The line the pair would deliver now (0..15), or -1; nothing is changed.
+int pic_pending(const Machine &m) {
+    const Pic &master = m.pic[0];
+    const Pic &slave = m.pic[1];
+    int slave_line = -1;
+    const uint8_t slave_req = uint8_t(slave.irr & ~slave.imr);
+    for (int i = 0; i < 8; ++i) {
+        if (slave.isr & (1u << i))
+            break;  // in service: it and everything below it wait
+        if (slave_req & (1u << i)) {
+            slave_line = i;
+            break;
+        }
+    }
+    uint8_t master_req = uint8_t(master.irr & ~0x04);
+    if (slave_line >= 0)
+        master_req |= 0x04;  // the slave's output drives the cascade line
+    master_req &= uint8_t(~master.imr);
+    for (int i = 0; i < 8; ++i) {
+        if (master.isr & (1u << i))
+            return -1;
+        if (master_req & (1u << i))
+            return i == 2 ? 8 + slave_line : i;
+    }
+    return -1;
+}
+
+void pic_acknowledge(Machine &m, int line) {
+    if (line >= 8) {
+        m.pic[1].irr &= uint8_t(~(1u << (line - 8)));
+        m.pic[1].isr |= uint8_t(1u << (line - 8));
+        m.pic[0].isr |= 0x04;
+    } else {
+        m.pic[0].irr &= uint8_t(~(1u << line));
+        m.pic[0].isr |= uint8_t(1u << line);
+    }
+}
+
+}  // namespace
+
+bool pic_in(Machine &m, uint16_t port, uint8_t &value) {
+    int c;
+    if (port == 0x20 || port == 0x21)
+        c = 0;
+    else if (port == 0xA0 || port == 0xA1)
+        c = 1;
+    else
+        return false;
+    const Pic &p = m.pic[c];
+    if (port & 1)
+        value = p.imr;
+    else
+        value = p.read_isr ? p.isr : p.irr;
+    return true;
+}
+
+bool pic_out(Machine &m, uint16_t port, uint8_t value) {
+    int c;
+    if (port == 0x20 || port == 0x21)
+        c = 0;
+    else if (port == 0xA0 || port == 0xA1)
+        c = 1;
+    else
+        return false;
+    Pic &p = m.pic[c];
+    if (port & 1) {
+        switch (p.init_step) {
+            case 2:  // ICW2: vector base
+                p.vector_base = uint8_t(value & 0xF8);
+                p.init_step = p.single ? (p.icw4 ? 4 : 0) : 3;
+                break;
+            case 3:  // ICW3: cascade wiring, fixed on this board
+                p.init_step = p.icw4 ? 4 : 0;
+                break;
+            case 4:  // ICW4: 8086 mode, normal end of interrupt
+                p.init_step = 0;
+                break;
+            default:
+                p.imr = value;
+        }
+        return true;
+    }
+    if (value & 0x10) {  // ICW1
+        p.imr = 0;
+        p.isr = 0;
+        p.irr = 0;
+        p.read_isr = false;
+        p.icw4 = value & 0x01;
+        p.single = value & 0x02;
+        p.init_step = 2;
+    } else if ((value & 0x18) == 0x08) {  // OCW3
+        if (value & 0x02)
+            p.read_isr = value & 0x01;
+    } else {  // OCW2
+        const int command = value >> 5;
+        if (command == 1 || command == 5) {  // non-specific (rotation not modelled)
+            pic_eoi(m, c);
+        } else if (command == 3 || command == 7) {  // specific
+            p.isr &= uint8_t(~(1u << (value & 7)));
+        }
+    }
+    return true;
+}
+
+void pic_reset(Machine &m) {
+    m.pic[0] = Pic{};
+    m.pic[1] = Pic{};
+    m.pic[0].imr = kMasterMask;
+    m.pic[0].vector_base = 0x08;
+    m.pic[1].imr = kSlaveMask;
+    m.pic[1].vector_base = 0x70;
+    m.interrupt_flag = true;
+}
+
+void pic_raise(Machine &m, int line) {
+    // On the AT bus the pin of line 2 is wired to line 9 of the slave.
+    if (line == 2)
+        line = 9;
+    if (line < 8)
+        m.pic[0].irr |= uint8_t(1u << line);
+    else
+        m.pic[1].irr |= uint8_t(1u << (line - 8));
+}
+
+void pic_eoi(Machine &m, int controller) {
+    Pic &p = m.pic[controller];
+    for (int i = 0; i < 8; ++i) {
+        if (p.isr & (1u << i)) {
+            p.isr &= uint8_t(~(1u << i));
+            return;
+        }
+    }
+}
+
+void deliver(Machine &m) {
+    while (m.interrupt_flag) {
+        if (!unmasked_request(m))
+            return;
+        const int line = pic_pending(m);
+        if (line < 0)
+            return;
+        pic_acknowledge(m, line);
+        const uint8_t vector = line < 8 ? uint8_t(m.pic[0].vector_base + line)
+                                        : uint8_t(m.pic[1].vector_base + line - 8);
+        // As the processor does: flags saved, interrupts off, the routine,
+        // then IRET puts the flags back.
+        const bool saved = m.interrupt_flag;
+        m.interrupt_flag = false;
+        run_vector(m, vector);
+        m.interrupt_flag = saved;
+    }
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+void raise_irq(int line) {
+    if (line < 0 || line > 15)
+        fatal("raise_irq: no interrupt line %d", line);
+    pic_raise(machine(), line);
+}
+
+bool interrupts_enabled() {
+    return machine().interrupt_flag;
+}
+
+uint8_t pic_mask(int controller) {
+    return machine().pic[controller ? 1 : 0].imr;
+}
+
+uint8_t pic_in_service(int controller) {
+    return machine().pic[controller ? 1 : 0].isr;
+}
+
+uint8_t pic_requests(int controller) {
+    return machine().pic[controller ? 1 : 0].irr;
+}
+
+}  // namespace host
