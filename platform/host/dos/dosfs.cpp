@@ -30,6 +30,16 @@ OpenFile *file_of(uint16_t handle) {
     return &state().files[handle];
 }
 
+std::optional<uint16_t> take_path(Call &call, const char *path, DosPath &p, uint16_t refused) {
+    if (auto e = call.injected(drive_of(path)))
+        return e;
+    if (refused)
+        return refused;
+    if (uint16_t e = parse_path(path, p))
+        return e;
+    return std::nullopt;
+}
+
 namespace {
 
 // The open file behind `handle`, once the call's faults have had their
@@ -78,6 +88,16 @@ uint16_t look_up_retrying(const DosPath &p, Lookup &r) {
         r = Lookup{};
         return look_up(p, r);
     });
+}
+
+// take_path, the path then looked up (again while an I/O error is retried).
+std::optional<uint16_t> take_path(Call &call, const char *path, DosPath &p, Lookup &r,
+                                  uint16_t refused = 0) {
+    if (auto e = take_path(call, path, p, refused))
+        return e;
+    if (uint16_t e = look_up_retrying(p, r))
+        return e;
+    return std::nullopt;
 }
 
 // Opens the regular file a found name is, for `flags`, and checks on the
@@ -186,14 +206,10 @@ std::vector<uint16_t> dos_open_files() {
 bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
     using namespace host::dosfs_impl;
     Call call(host::DosCall::create, path);
-    if (auto e = call.injected(drive_of(path)))
-        return call.fail(*e, err);
     DosPath p;
     Lookup r;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
-    if (uint16_t e = look_up_retrying(p, r))
-        return call.fail(e, err);
+    if (auto e = take_path(call, path, p, r))
+        return call.fail(*e, err);
     // The DOS name stands for an entry, and that entry has the all-upper-case
     // spelling the layer makes.
     const bool stands = r.found();
@@ -256,17 +272,12 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
     using namespace host::dosfs_impl;
     Call call(host::DosCall::open, path);
     call.record().count = access;
-    if (auto e = call.injected(drive_of(path)))
-        return call.fail(*e, err);
     uint8_t mode = access & 7;  // sharing and inheritance bits do not matter here
-    if (mode > DOS_OPEN_READ_WRITE)
-        return call.fail(DOS_ERR_INVALID_ACCESS, err);
     DosPath p;
     Lookup r;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
-    if (uint16_t e = look_up_retrying(p, r))
-        return call.fail(e, err);
+    if (auto e =
+            take_path(call, path, p, r, mode > DOS_OPEN_READ_WRITE ? DOS_ERR_INVALID_ACCESS : 0))
+        return call.fail(*e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
     if (!r.found())
@@ -408,14 +419,10 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
 bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     using namespace host::dosfs_impl;
     Call call(host::DosCall::get_attributes, path);
-    if (auto e = call.injected(drive_of(path)))
-        return call.fail(*e, err);
     DosPath p;
     Lookup r;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
-    if (uint16_t e = look_up_retrying(p, r))
-        return call.fail(e, err);
+    if (auto e = take_path(call, path, p, r))
+        return call.fail(*e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
     if (!r.found() || !regular_or_dir(r.st))
@@ -431,14 +438,10 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
     using namespace host::dosfs_impl;
     Call call(host::DosCall::set_attributes, path);
     call.record().count = attr;
-    if (auto e = call.injected(drive_of(path)))
-        return call.fail(*e, err);
     DosPath p;
     Lookup r;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
-    if (uint16_t e = look_up_retrying(p, r))
-        return call.fail(e, err);
+    if (auto e = take_path(call, path, p, r))
+        return call.fail(*e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
     if (!r.found() || !regular_or_dir(r.st))
@@ -484,14 +487,10 @@ bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
 bool dos_delete(const char *path, uint16_t *err) {
     using namespace host::dosfs_impl;
     Call call(host::DosCall::remove, path);
-    if (auto e = call.injected(drive_of(path)))
-        return call.fail(*e, err);
     DosPath p;
     Lookup r;
-    if (uint16_t e = parse_path(path, p))
-        return call.fail(e, err);
-    if (uint16_t e = look_up_retrying(p, r))
-        return call.fail(e, err);
+    if (auto e = take_path(call, path, p, r))
+        return call.fail(*e, err);
     if (p.name.empty())
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
     if (!r.found())
@@ -510,11 +509,9 @@ bool dos_delete(const char *path, uint16_t *err) {
 bool dos_rename(const char *from, const char *to, uint16_t *err) {
     using namespace host::dosfs_impl;
     Call call(host::DosCall::rename, from, to);
-    if (auto e = call.injected(drive_of(from)))
-        return call.fail(*e, err);
     DosPath pf, pt;
-    if (uint16_t e = parse_path(from, pf))
-        return call.fail(e, err);
+    if (auto e = take_path(call, from, pf))
+        return call.fail(*e, err);
     if (uint16_t e = parse_path(to, pt))
         return call.fail(e, err);
     if (pf.drive != pt.drive)

@@ -182,11 +182,9 @@ bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
     using namespace host::dosfs_impl;
     Call call(host::DosCall::find_first, pattern);
     call.record().count = attr;
-    if (auto e = call.injected(drive_of(pattern)))
-        return call.fail(*e, err);
     DosPath p;
-    if (uint16_t e = parse_path(pattern, p))
-        return call.fail(e, err);
+    if (auto e = take_path(call, pattern, p))
+        return call.fail(*e, err);
     if (uint16_t e = retry_reads(p.drive, [&] { return search(p, attr, call); }))
         return call.fail(e, err);
     return call.succeed();

@@ -270,6 +270,16 @@ uint16_t retry_reads(int drive, F &&step) {
         drive, [](void *c) { return (*static_cast<F *>(c))(); }, &step);
 }
 
+// ---- the services' openings (dosfs.cpp) ----
+
+// The opening every path service shares, the twin of the handle services'
+// take_file: the call's faults have their turn (on the path's drive), then
+// `refused`, an error the call's other arguments give (open's access mode),
+// then the path is parsed.  Nothing, or the DOS error the call fails with.
+// Create, open, get and set attributes and delete then look the path up
+// with it; rename parses its second name and find-first searches.
+std::optional<uint16_t> take_path(Call &call, const char *path, DosPath &p, uint16_t refused = 0);
+
 // ---- handles (dosfs.cpp) ----
 
 OpenFile *file_of(uint16_t handle);
