@@ -132,7 +132,15 @@ void dos_set_vector(uint8_t number, far_ptr_t handler);
  * reaches the program's data and stack and calls the C handler:
  *  - a hardware interrupt handler, ended with a plain interrupt return;
  *  - the critical-error (24h) handler, called with AX, DI and BP:SI as DOS
- *    passes them, whose result goes back to DOS in AL. */
+ *    passes them, whose result goes back to DOS in AL.
+ *
+ * One hardware interrupt entry at a time, on both platforms: DOS has one
+ * entry routine, which calls the handler last given, so the program installs
+ * one handler for one interrupt test and puts the vector back before it asks
+ * for an entry for another handler.  Asking again for the same handler gives
+ * the same entry.  The host refuses a second handler's entry while a vector
+ * still leads to the first (a fatal error naming the vector), where DOS
+ * would silently run the second handler for the first one's interrupt. */
 typedef void (*hardware_handler_t)(void);
 typedef uint8_t (*critical_error_handler_t)(uint16_t ax, uint16_t di, far_ptr_t device);
 far_ptr_t hardware_interrupt_entry(hardware_handler_t handler);
@@ -174,6 +182,19 @@ void cpu_disable_interrupts(void);
 void cpu_enable_interrupts(void);
 /* A pause of a few bus cycles between slow port accesses. */
 void io_pause(void);
+
+/* ---- The host's checks of the program -------------------------------- */
+
+/* The program's hardware interrupt entry on the host: one at a time, as
+ * above.  Core sources (compiled with KX_CORE) reach it under the seam's
+ * name; the host's own tests of the interrupt controllers may give several
+ * handlers entries at once through hardware_interrupt_entry itself. */
+#if !defined(KX_TARGET_DOS)
+far_ptr_t host_program_interrupt_entry(hardware_handler_t handler);
+#if defined(KX_CORE)
+#define hardware_interrupt_entry(handler) host_program_interrupt_entry(handler)
+#endif
+#endif
 
 /* ---- Heap ------------------------------------------------------------ */
 

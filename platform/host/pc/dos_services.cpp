@@ -110,6 +110,25 @@ far_ptr_t hardware_interrupt_entry(hardware_handler_t handler) {
     return add_entry(Entry{handler, nullptr});
 }
 
+far_ptr_t host_program_interrupt_entry(hardware_handler_t handler) {
+    if (!handler)
+        fatal("hardware_interrupt_entry: no handler");
+    Machine &m = machine();
+    if (m.program_handler && m.program_handler != handler) {
+        // DOS's one entry routine would now run the new handler for every
+        // vector that leads to it.
+        for (unsigned v = 0; v < 256; ++v)
+            if (vector_at(uint8_t(v)) == m.program_entry)
+                fatal(
+                    "hardware_interrupt_entry: a second handler while vector %02Xh still leads "
+                    "to the first; there is one entry at a time, so put the vector back first",
+                    v);
+    }
+    m.program_handler = handler;
+    m.program_entry = add_entry(Entry{handler, nullptr});
+    return m.program_entry;
+}
+
 far_ptr_t critical_error_entry(critical_error_handler_t handler) {
     if (!handler)
         fatal("critical_error_entry: no handler");

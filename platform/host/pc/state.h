@@ -144,6 +144,8 @@ struct Machine {
 
     // ---- program entries and buffers ----
     std::vector<Entry> entries;
+    hardware_handler_t program_handler = nullptr;  // of the program's one hardware entry
+    far_ptr_t program_entry = 0;
     std::array<void *, kBufferSlots> buffers{};
     unsigned next_buffer_slot = 0;
     far_ptr_t dta = FAR_PTR(kProgramSegment, kDefaultDtaOffset);
