@@ -35,25 +35,33 @@ class TerminalOutside final : public Outside {
 
 TerminalOutside g_outside;
 
-// The settings of the machine in use, and of the one before it, kept as the
-// PC keeps its own: a start() from inside a call of the old machine must
-// not pull them from under that call.
-std::unique_ptr<Config> g_config;
-std::unique_ptr<Config> g_previous_config;
+// One machine: its settings and the parts it owns.
+struct Machine {
+    Config config;
+    CardSimPtr card;
+};
+
+// The machine in use, and the one before it, kept as the PC keeps its own: a
+// start() from inside a call of the old machine must not pull it from under
+// that call.
+std::unique_ptr<Machine> g_machine;
+std::unique_ptr<Machine> g_previous;
 
 }  // namespace
 
 void start(const Config &config) {
     connect_end_signal_hold();
-    if (running() && !g_config->headless && config.headless && term::is_open())
+    if (running() && !g_machine->config.headless && config.headless && term::is_open())
         term::close();
-    auto fresh = std::make_unique<Config>(config);
-    g_previous_config = std::move(g_config);
-    g_config = std::move(fresh);
-    const Config &c = *g_config;
+    auto fresh = std::make_unique<Machine>();
+    fresh->config = config;
+    g_previous = std::move(g_machine);
+    g_machine = std::move(fresh);
+    Machine &m = *g_machine;
+    const Config &c = m.config;
     start_pc(c, g_outside);
     dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
-    card_sim_start(c.card);
+    m.card = card_sim_start(c.card);
     if (!c.headless && !term::is_open()) {
         std::string error;
         if (!term::open(error)) {
@@ -72,9 +80,9 @@ bool running() {
 }
 
 const Config &config() {
-    if (!g_config)
+    if (!g_machine)
         detail::no_machine();
-    return *g_config;
+    return g_machine->config;
 }
 
 }  // namespace host

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 namespace host {
 namespace {
@@ -66,10 +68,10 @@ int probe_position(uint8_t reg) {
     return -1;
 }
 
-CardKnobs g_knobs;
-
 class Card final : public PortDevice {
   public:
+    explicit Card(const CardKnobs &knobs) : knobs_(knobs) {}
+
     void reset(const CardSpec &spec) {
         spec_ = spec;
         selected_ = false;
@@ -193,12 +195,12 @@ class Card final : public PortDevice {
         if (fail_left_ > 0)
             return r.mode3[i];  // stale readings that ignore register 0xFF
         const bool mode3 = direct_[0xFF] == 0x03;
-        const bool alike = i < g_knobs.alike;
+        const bool alike = i < knobs_.alike;
         if (!mode3)
             return alike ? 0x00 : r.mode3[i];
-        if (i < g_knobs.agree)
+        if (i < knobs_.agree)
             return alike ? 0x00 : r.mode3[i];
-        if (i >= std::max(g_knobs.repeat, 1) && drift_phase_)
+        if (i >= std::max(knobs_.repeat, 1) && drift_phase_)
             return r.drift[i];
         return r.mode3[i];
     }
@@ -216,7 +218,7 @@ class Card final : public PortDevice {
         const bool pattern =
             (n == 0x2E && indirect_[n] == 0xAA) || (n == 0x0A && indirect_[n] == 0x04);
         if (pattern) {
-            const int misses = 40 - std::clamp(g_knobs.matches, 0, 40);
+            const int misses = 40 - std::clamp(knobs_.matches, 0, 40);
             if (compared_reads_ < misses)
                 v = uint8_t(v ^ (n == 0x2E ? 0xEE : 0x06));
             ++compared_reads_;
@@ -234,6 +236,7 @@ class Card final : public PortDevice {
         }
     }
 
+    const CardKnobs &knobs_;
     CardSpec spec_;
     bool selected_ = false;
     int release_stage_ = 0;  // 1: low byte of the base seen, 2: then 0x84
@@ -268,25 +271,50 @@ class BusyLines final : public PortDevice {
     uint16_t lines_ = 0;
 };
 
-Card g_card;
-BusyLines g_busy;
-bool g_present = false;
+}  // namespace
+
+// The card of one machine, and the device of its busy lines.
+struct CardSim {
+    CardKnobs knobs;
+    Card card{knobs};
+    BusyLines busy;
+    bool present = false;
+};
+
+void CardSimDeleter::operator()(CardSim *sim) const {
+    delete sim;
+}
+
+namespace {
+
+// The card of the machine in use (which owns it).
+CardSim *g_current = nullptr;
+
+CardSim &current() {
+    if (!g_current) {
+        std::fputs("kxsetenv: machine: the simulated card is used before host::start()\n", stderr);
+        std::abort();
+    }
+    return *g_current;
+}
 
 }  // namespace
 
-void card_sim_start(const CardSpec &spec) {
-    g_knobs = CardKnobs();
-    g_present = spec.present;
-    g_card.reset(spec);
+CardSimPtr card_sim_start(const CardSpec &spec) {
+    CardSimPtr sim(new CardSim);
+    sim->present = spec.present;
+    sim->card.reset(spec);
     if (spec.present)
-        attach(&g_card);
-    g_busy.reset(spec.busy);
+        attach(&sim->card);
+    sim->busy.reset(spec.busy);
     if (spec.busy)
-        attach(&g_busy);
+        attach(&sim->busy);
+    g_current = sim.get();
+    return sim;
 }
 
 CardKnobs &card_knobs() {
-    return g_knobs;
+    return current().knobs;
 }
 
 uint8_t card_sim_mode3_reading(int position) {
@@ -300,22 +328,22 @@ uint8_t card_sim_probe_mask(int position) {
 }
 
 bool card_sim_present() {
-    return g_present;
+    return current().present;
 }
 bool card_sim_selected() {
-    return g_present && g_card.selected();
+    return current().present && current().card.selected();
 }
 uint8_t card_sim_direct(uint8_t number) {
-    return g_present ? g_card.direct(number) : 0;
+    return current().present ? current().card.direct(number) : 0;
 }
 uint8_t card_sim_indirect(uint8_t number) {
-    return g_present ? g_card.indirect(number) : 0;
+    return current().present ? current().card.indirect(number) : 0;
 }
 void card_sim_set_indirect(uint8_t number, uint8_t value) {
-    g_card.set_indirect(number, value);
+    current().card.set_indirect(number, value);
 }
 unsigned card_sim_requests() {
-    return g_present ? g_card.requests() : 0;
+    return current().present ? current().card.requests() : 0;
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/host/pc/bus.h"
 
@@ -20,9 +21,16 @@ struct CardSpec {
     unsigned fail = 0;  // the first N presence-test attempts after each select read back wrong
 };
 
-// Attaches the card (or none) and the busy lines of `spec` to the bus of
-// the machine just started, the knobs reset.
-void card_sim_start(const CardSpec &spec);
+// The card and the busy lines of one machine, which owns them.
+struct CardSim;
+struct CardSimDeleter {
+    void operator()(CardSim *sim) const;
+};
+using CardSimPtr = std::unique_ptr<CardSim, CardSimDeleter>;
+// A card (or none) and the busy lines of `spec`, attached to the bus of the
+// PC just started, the knobs healthy; from now on the card the inspection
+// below looks at.  The PC must not outlive it.
+CardSimPtr card_sim_start(const CardSpec &spec);
 
 // How the card answers the presence test, for showing its thresholds at
 // their edges.  Positions count entries of the 39-register probe table from
