@@ -38,6 +38,7 @@ TerminalOutside g_outside;
 // One machine: its settings and the parts it owns.
 struct Machine {
     Config config;
+    DosFilesPtr dos;
     CardSimPtr card;
 };
 
@@ -60,7 +61,7 @@ void start(const Config &config) {
     Machine &m = *g_machine;
     const Config &c = m.config;
     start_pc(c, g_outside);
-    dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
+    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
     m.card = card_sim_start(c.card);
     if (!c.headless && !term::is_open()) {
         std::string error;

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <memory>
 
 #include "platform/host/dos/dosfs_internal.h"
@@ -19,9 +21,19 @@
 namespace host {
 namespace dosfs_impl {
 
+namespace {
+
+// The DOS files of the machine in use (which owns them).
+State *g_state = nullptr;
+
+}  // namespace
+
 State &state() {
-    static State s;
-    return s;
+    if (!g_state) {
+        std::fputs("kxsetenv: machine: the DOS files are used before host::start()\n", stderr);
+        std::abort();
+    }
+    return *g_state;
 }
 
 OpenFile *file_of(uint16_t handle) {
@@ -150,17 +162,27 @@ using namespace dosfs_impl;
 
 // ---- start and the test interface ----
 
-void dosfs_start(const DosfsSetup &setup) {
-    State &s = state();
-    for (OpenFile &f : s.files)
-        if (f.used)
-            close_file(f);
-    for (auto &[letter, d] : s.drives)
-        if (d.fd >= 0)
-            ::close(d.fd);
-    for (auto &[key, fd] : s.changed_folders)
-        ::close(fd);
-    s = State{};
+void DosFilesDeleter::operator()(dosfs_impl::State *files) const {
+    delete files;
+}
+
+DosFilesPtr dosfs_start(const DosfsSetup &setup) {
+    // The last machine's files and folders are closed as it is left, though
+    // it stays readable until the next start.
+    if (g_state) {
+        State &old = *g_state;
+        for (OpenFile &f : old.files)
+            if (f.used)
+                close_file(f);
+        for (auto &[letter, d] : old.drives)
+            if (d.fd >= 0)
+                ::close(std::exchange(d.fd, -1));
+        for (auto &[key, fd] : old.changed_folders)
+            ::close(fd);
+        old.changed_folders.clear();
+    }
+    DosFilesPtr fresh(new State);
+    State &s = *fresh;
     // Folders are fixed against the directory the machine starts in, and
     // opened now: a later change of directory, or a link put in place of a
     // folder's path, does not move a drive.
@@ -189,6 +211,8 @@ void dosfs_start(const DosfsSetup &setup) {
         s.files[size_t(h)].device = true;
         s.files[size_t(h)].access = DOS_OPEN_READ_WRITE;
     }
+    g_state = fresh.get();
+    return fresh;
 }
 
 std::vector<uint16_t> dos_open_files() {

@@ -126,6 +126,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,9 +142,19 @@ struct DosfsSetup {
     // its action (1 retry, 3 fail, ...); null: there is none, the call fails.
     uint8_t (*critical_error)(uint16_t ax, uint16_t di, uint32_t device) = nullptr;
 };
-// Closes what the last machine left open and starts afresh: drives opened,
-// handles, attributes kept in memory, faults and the log forgotten.
-void dosfs_start(const DosfsSetup &setup);
+// The DOS files of one machine, which owns them: drives, handles, the
+// attributes kept in memory, faults and the log.
+namespace dosfs_impl {
+struct State;
+}
+struct DosFilesDeleter {
+    void operator()(dosfs_impl::State *files) const;
+};
+using DosFilesPtr = std::unique_ptr<dosfs_impl::State, DosFilesDeleter>;
+// Closes what the last machine left open and starts afresh: the drives'
+// folders opened, the standard handles, nothing remembered; from now on the
+// DOS files every service and test hook works on.
+DosFilesPtr dosfs_start(const DosfsSetup &setup);
 
 // Told when each DOS file call begins (`changes_file` for create, write,
 // close, set attributes, delete, rename and commit) and ends, for the life
