@@ -35,16 +35,20 @@ class TerminalOutside final : public Outside {
 
 TerminalOutside g_outside;
 
-// One machine: its settings and the parts it owns.
+// One machine: its settings and the parts it owns.  Each part reaches the
+// state it works on through the one its start made current; the heap's
+// record of live blocks (heap.cpp) spans machines, as blocks outlive them,
+// and the terminal's state is the process's, as its signal handlers read it.
 struct Machine {
     Config config;
+    PcPtr pc;
     DosFilesPtr dos;
     CardSimPtr card;
 };
 
-// The machine in use, and the one before it, kept as the PC keeps its own: a
-// start() from inside a call of the old machine must not pull it from under
-// that call.
+// The machine in use, and the one before it: a start() from inside a call of
+// the old machine (a key-exhaustion callback, say) must not pull it from
+// under that call.
 std::unique_ptr<Machine> g_machine;
 std::unique_ptr<Machine> g_previous;
 
@@ -60,7 +64,7 @@ void start(const Config &config) {
     g_machine = std::move(fresh);
     Machine &m = *g_machine;
     const Config &c = m.config;
-    start_pc(c, g_outside);
+    m.pc = start_pc(c, g_outside);
     m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
     m.card = card_sim_start(c.card);
     if (!c.headless && !term::is_open()) {

@@ -10,16 +10,6 @@
 namespace host {
 namespace detail {
 
-namespace {
-
-// The machine in use, and the one before it: a start() from inside a call
-// of the old machine (a key-exhaustion callback, say) must not pull it from
-// under that call.
-std::unique_ptr<Machine> g_machine;
-std::unique_ptr<Machine> g_previous;
-
-}  // namespace
-
 Machine *g_current = nullptr;
 
 void no_machine() {
@@ -27,8 +17,8 @@ void no_machine() {
 }
 
 void fatal(const char *format, ...) {
-    if (g_machine && console(*g_machine))
-        g_machine->outside->close_console();
+    if (g_current && console(*g_current))
+        g_current->outside->close_console();
     std::fflush(stdout);
     std::fputs("kxsetenv: machine: ", stderr);
     va_list args;
@@ -43,11 +33,14 @@ void fatal(const char *format, ...) {
 
 using namespace detail;
 
-void start_pc(const PcConfig &config, Outside &outside) {
-    g_previous = std::move(g_machine);
-    g_machine = std::make_unique<Machine>();
-    g_current = g_machine.get();
-    Machine &m = *g_machine;
+void PcDeleter::operator()(detail::Machine *pc) const {
+    delete pc;
+}
+
+PcPtr start_pc(const PcConfig &config, Outside &outside) {
+    PcPtr fresh(new Machine);
+    g_current = fresh.get();
+    Machine &m = *fresh;
     m.config = config;
     m.outside = &outside;
     m.real_time = !config.headless || config.real_time;
@@ -61,12 +54,13 @@ void start_pc(const PcConfig &config, Outside &outside) {
     }
     heap_reset();
     m.running = true;
+    return fresh;
 }
 
 void stop_pc() {
-    if (!g_machine || !g_machine->running)
+    if (!g_current || !g_current->running)
         return;
-    Machine &m = *g_machine;
+    Machine &m = *g_current;
     write_snapshot(m, true);
     if (console(m)) {
         present(m);
@@ -81,7 +75,7 @@ void stop_pc() {
 }
 
 bool pc_running() {
-    return g_machine && g_machine->running;
+    return g_current && g_current->running;
 }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -81,8 +82,17 @@ class Outside {
 // A fresh PC: memory cleared, vectors at the BIOS and DOS routines, mode 3
 // (mode 7 on mono), the controllers at their power-on masks (master 0xB8,
 // slave 0x9C: lines 5, 10, 11, 12 masked), interrupts enabled, tick count 0
-// headless or the time of day interactive.  `outside` must outlive it.
-void start_pc(const PcConfig &config, Outside &outside);
+// headless or the time of day interactive.  From now on the PC every
+// service works on; whoever starts it owns it, and keeps it while a call
+// of it may still run.  `outside` must outlive it.
+namespace detail {
+struct Machine;
+}
+struct PcDeleter {
+    void operator()(detail::Machine *pc) const;
+};
+using PcPtr = std::unique_ptr<detail::Machine, PcDeleter>;
+PcPtr start_pc(const PcConfig &config, Outside &outside);
 // Final snapshot ("screen N exit"), console presented and closed, sinks
 // flushed.  The PC stays readable after it, until the next start_pc().
 void stop_pc();
