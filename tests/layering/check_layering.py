@@ -80,23 +80,23 @@ def forbidden(source, target):
         if b[0] in ("host", "dos"):
             return "the core reaches the machine only through platform/platform.h"
         if b == ("core", "screen") and a[1] in ("textedit", "card", "config"):
-            return a[1] + "/ does not reach screen/"
+            return a[1] + "/ may not reach screen/"
         if b == ("tests",):
-            return "the core does not reach the tests"
+            return "the core may not reach the tests"
         return None
     if b[0] == "core":
-        return "a platform does not reach the core (%s/)" % b[1]
+        return "a platform may not reach the core (%s/)" % b[1]
     if b == ("tests",):
-        return "a platform does not reach the tests"
+        return "a platform may not reach the tests"
     if a == ("seam",):
         return None
     if a == ("dos",):
         if b[0] == "host":
-            return "the DOS platform does not reach the host platform"
+            return "the DOS platform may not reach the host platform"
         return None
     # The host.
     if b == ("dos",):
-        return "the host platform does not reach the DOS platform"
+        return "the host platform may not reach the DOS platform"
     if b[0] != "host":
         return None
     part, other = a[1], b[1]
@@ -106,7 +106,7 @@ def forbidden(source, target):
         return None
     allowed = HOST_ALLOWED[part]
     tail = " (only %s)" % ", ".join(sorted(allowed)) if allowed else ""
-    return "%s does not reach %s%s" % (HOST_NAMES[part], HOST_NAMES[other], tail)
+    return "%s may not reach %s%s" % (HOST_NAMES[part], HOST_NAMES[other], tail)
 
 
 def sources(root):
