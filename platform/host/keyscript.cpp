@@ -9,28 +9,18 @@ namespace host {
 
 namespace {
 
-struct Named {
-    const char *name;
-    uint16_t code;
-};
-
-constexpr Named key_names[] = {
-    {"enter", 0x1C0D},   {"esc", 0x011B},   {"up", 0x4800},        {"down", 0x5000},
-    {"left", 0x4B00},    {"right", 0x4D00}, {"home", 0x4700},      {"end", 0x4F00},
-    {"ins", 0x5200},     {"del", 0x5300},   {"backspace", 0x0E08}, {"tab", 0x0F09},
-    {"ctrlend", 0x7500}, {"space", 0x3920},
-};
-
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-bool same_letters(std::string_view a, const char *b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i])
+bool same_letters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
-    return i == a.size() && !b[i];
+    return true;
 }
 
 std::string printable(std::string_view token) {
@@ -55,12 +45,14 @@ bool fail(std::string &error, int line, const std::string &what) {
 }
 
 bool parse_word(std::string_view word, int line, std::vector<uint16_t> &keys, std::string &error) {
-    for (const auto &k : key_names) {
+    for (const auto &k : term::named_keys) {
         if (same_letters(word, k.name)) {
             keys.push_back(k.code);
             return true;
         }
     }
+    // A BIOS key code is 16 bits: a wider value (0x11C0D) is an error, not cut
+    // to its low bits.  tests/dos/run_dosbox.py keeps the same rule.
     if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
         std::string_view digits = word.substr(2);
         unsigned value = 0;

@@ -59,7 +59,8 @@ add_custom_target(kx_dos_test_programs DEPENDS ${kx_dos_test_targets})
 #              edit, and one byte more;
 #   *_guards   the processor and DOS version guards.
 # dos_ports needs no emulator: KXSETENV.COM holds no port instruction outside
-# the seam's port functions.  An emulator test reports "skipped" (exit
+# the seam's port functions.  dos_key_script needs neither: the harness reads
+# key scripts as the host does.  An emulator test reports "skipped" (exit
 # status 77) when its emulator is missing and may not be installed; with
 # KX_DOS_INSTALL_DOSBOX (the default under CI) scripts/setup-dos-emulators.sh
 # installs it, and under CI a missing emulator fails the test.
@@ -77,6 +78,9 @@ if(KX_TESTS)
     set_tests_properties(dos_build PROPERTIES FIXTURES_SETUP kx_dos_build TIMEOUT 600)
     add_test(NAME dos_ports
              COMMAND ${kx_run_dos} ports --dos-dir ${KX_DOS_OUT} --objdump ${CMAKE_OBJDUMP})
+    # No emulator and no build: the harness's key script parser against the
+    # case table the host's parser is held to.
+    add_test(NAME dos_key_script COMMAND ${KX_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/dos/key_script_test.py)
     set(kx_dos_tests dos_ports)
     foreach(emulator dosbox dosbox-x)
       if(emulator STREQUAL "dosbox")

@@ -45,24 +45,55 @@ HERE = Path(__file__).resolve().parent
 
 # ---- key scripts (the host's --keys format) --------------------------------
 
-KEY_NAMES = {
-    "enter": 0x1C0D, "esc": 0x011B, "up": 0x4800, "down": 0x5000, "left": 0x4B00,
-    "right": 0x4D00, "home": 0x4700, "end": 0x4F00, "ins": 0x5200, "del": 0x5300,
-    "backspace": 0x0E08, "tab": 0x0F09, "ctrlend": 0x7500, "space": 0x3920,
-}
+# The key names and the US keyboard's scan codes come from the host's one
+# table, platform/host/term/keys.def, read here as text: one KEY(constant,
+# "Name", 0xCODE) or ROW(0xSCAN, "keys", "shifted") a line.
+KEY_TABLE = HERE.parent.parent / "platform" / "host" / "term" / "keys.def"
+_STRING = r'"(?:[^"\\]|\\.)*"'
+_KEY_LINE = re.compile(r'KEY\(\s*\w+\s*,\s*"(\w+)"\s*,\s*(0x[0-9A-Fa-f]+)\s*\)\s*$')
+_ROW_LINE = re.compile(r'ROW\(\s*(0x[0-9A-Fa-f]+)\s*,\s*(%s)\s*,\s*(%s)\s*\)\s*$' % (_STRING, _STRING))
 
-# Scan codes of the US keyboard for the printable characters; a shifted
-# character has the scan code of its key.
-_ROWS = [
-    (0x02, "1234567890-=", "!@#$%^&*()_+"),
-    (0x10, "qwertyuiop[]", "QWERTYUIOP{}"),
-    (0x1E, "asdfghjkl;'`", 'ASDFGHJKL:"~'),
-    (0x2B, "\\zxcvbnm,./", "|ZXCVBNM<>?"),
-]
-SCAN = {" ": 0x39}
-for start, plain, shifted in _ROWS:
-    for i, (a, b) in enumerate(zip(plain, shifted)):
-        SCAN[a] = SCAN[b] = start + i
+
+def _c_string(literal):
+    """A string of keys.def, whose only escapes are \\\\ and \\"."""
+    return re.sub(r"\\(.)", r"\1", literal[1:-1])
+
+
+def read_key_table(path=KEY_TABLE):
+    """KEY_NAMES (lower-case name: code) and SCAN (character: scan code) of
+    keys.def; a line of the table this cannot read is an error, not a gap."""
+    names, scan = {}, {}
+    for lineno, line in enumerate(path.read_text().splitlines(), 1):
+        line = line.strip()
+        if not line or line.startswith("//"):
+            continue
+        key, row = _KEY_LINE.match(line), _ROW_LINE.match(line)
+        if key:
+            names[key.group(1).lower()] = int(key.group(2), 16)
+        elif row:
+            first = int(row.group(1), 16)
+            keys, shifted = _c_string(row.group(2)), _c_string(row.group(3))
+            if len(keys) != len(shifted):
+                raise ValueError(f"{path}:{lineno}: the row's two strings differ in length")
+            for i, (plain, shift) in enumerate(zip(keys, shifted)):
+                scan[plain] = scan[shift] = first + i
+        else:
+            raise ValueError(f"{path}:{lineno}: not a KEY or ROW line: {line}")
+    if "space" not in names:
+        raise ValueError(f"{path}: no key Space")
+    scan[" "] = names["space"] >> 8
+    return names, scan
+
+
+KEY_NAMES, SCAN = read_key_table()
+
+# The host parser's white space (platform/host/keyscript.cpp); lines end at
+# LF only, so a comment runs over a lone CR as it does there.
+_BLANK = " \t\n\r\f\v"
+_HEX_CODE = re.compile(r"0[xX][0-9A-Fa-f]+")
+# Names match in any case of their ASCII letters only, as the host's tolower
+# does ("\u212a", the Kelvin sign, is no k).
+_ASCII_LOWER = str.maketrans("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz")
 
 
 def ascii_key(ch):
@@ -70,45 +101,64 @@ def ascii_key(ch):
 
 
 def parse_key_script(text):
+    """The keys of a key script, parsed as the host parses it: a script the
+    host refuses raises ValueError here (the message need not match)."""
     keys = []
-    for lineno, line in enumerate(text.splitlines(), 1):
-        i = 0
-        while i < len(line):
-            c = line[i]
-            if c.isspace():
+    lineno = 1
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == "\n":
+            lineno += 1
+            i += 1
+        elif c in _BLANK:
+            i += 1
+        elif c == "#":
+            while i < len(text) and text[i] != "\n":
                 i += 1
-            elif c == "#":
-                break
-            elif c == '"':
+        elif c == '"':
+            i += 1
+            closed = False
+            typed = []
+            while i < len(text) and text[i] != "\n":
+                ch = text[i]
                 i += 1
-                closed = False
-                while i < len(line):
-                    ch = line[i]
-                    i += 1
-                    if ch == '"':
-                        closed = True
-                        break
-                    if ch == "\\":
-                        if i < len(line) and line[i] in '\\"':
-                            ch = line[i]
-                            i += 1
-                        else:
-                            raise ValueError(f"line {lineno}: unknown escape")
-                    keys.append(ascii_key(ch))
-                if not closed:
-                    raise ValueError(f"line {lineno}: text has no closing quote")
+                if ch == '"':
+                    closed = True
+                    break
+                if ch == "\\":
+                    if i < len(text) and text[i] in '\\"':
+                        ch = text[i]
+                        i += 1
+                    else:
+                        raise ValueError(f"line {lineno}: unknown escape in text")
+                if not " " <= ch <= "~":
+                    raise ValueError(f"line {lineno}: text has a character that is not on the keyboard")
+                typed.append(ascii_key(ch))
+            if not closed:
+                raise ValueError(f"line {lineno}: text has no closing quote")
+            if i < len(text) and text[i] not in _BLANK and text[i] != "#":
+                raise ValueError(f"line {lineno}: white space expected after text")
+            keys += typed
+        else:
+            j = i
+            while j < len(text) and text[j] not in _BLANK and text[j] != "#":
+                j += 1
+            word = text[i:j]
+            i = j
+            name = word.translate(_ASCII_LOWER)
+            if name in KEY_NAMES:
+                keys.append(KEY_NAMES[name])
+            elif len(word) > 2 and word[:2].lower() == "0x":
+                # A BIOS key code is 16 bits: wider is an error, as on the host.
+                if not _HEX_CODE.fullmatch(word):
+                    raise ValueError(f"line {lineno}: bad key code {word!r}")
+                code = int(word[2:], 16)
+                if code > 0xFFFF:
+                    raise ValueError(f"line {lineno}: key code {word!r} is wider than 16 bits")
+                keys.append(code)
             else:
-                j = i
-                while j < len(line) and not line[j].isspace() and line[j] != "#":
-                    j += 1
-                word = line[i:j]
-                i = j
-                if word.lower() in KEY_NAMES:
-                    keys.append(KEY_NAMES[word.lower()])
-                elif word[:2].lower() == "0x" and len(word) > 2:
-                    keys.append(int(word[2:], 16) & 0xFFFF)
-                else:
-                    raise ValueError(f"line {lineno}: unknown key {word!r}")
+                raise ValueError(f"line {lineno}: unknown key {word!r}")
     return keys
 
 

@@ -23,21 +23,14 @@ namespace screen_test {
 // Thrown when the program asks for a key after the script is used up.
 struct KeysExhausted {};
 
+// The named keys of the host's one table as k_enter, k_esc and so on, and
+// Ctrl-M, the M key with Ctrl: Enter's character under another scan code.
 enum : uint16_t {
-    k_enter = 0x1C0D,
-    k_esc = 0x011B,
-    k_up = 0x4800,
-    k_down = 0x5000,
-    k_left = 0x4B00,
-    k_right = 0x4D00,
-    k_home = 0x4700,
-    k_end = 0x4F00,
-    k_ins = 0x5200,
-    k_del = 0x5300,
-    k_ctrl_end = 0x7500,
-    k_backspace = 0x0E08,
-    k_tab = 0x0F09,
-    k_space = 0x3920,
+#define KEY(constant, name, code) k_##constant = code,
+#define ROW(scan, keys, shifted)
+#include "platform/host/term/keys.def"
+#undef KEY
+#undef ROW
     k_ctrl_m = 0x320D,
 };
 

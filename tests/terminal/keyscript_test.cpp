@@ -1,8 +1,12 @@
-// Key scripts: the keys good scripts give and the messages bad ones get.
+// Key scripts: the keys good scripts give and the messages bad ones get, from
+// the case table the DOS harness's parser is held to as well.
 #include "platform/host/keyscript.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,64 +14,141 @@ namespace {
 
 using Keys = std::vector<uint16_t>;
 
-Keys keys_of(const std::string &script) {
-    Keys keys;
-    std::string error;
-    EXPECT_TRUE(host::parse_key_script(script, keys, error)) << script << ": " << error;
-    return keys;
+struct Case {
+    int line;            // in the case file
+    std::string script;  // unescaped
+    bool good;
+    Keys keys;            // when good
+    std::string message;  // when not
+};
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
-TEST(KeyScript, KeyNamesInAnyCase) {
-    EXPECT_EQ(keys_of("Enter Esc Up Down Left Right Home End Ins Del Backspace Tab CtrlEnd Space"),
-              (Keys{0x1C0D, 0x011B, 0x4800, 0x5000, 0x4B00, 0x4D00, 0x4700, 0x4F00, 0x5200, 0x5300,
-                    0x0E08, 0x0F09, 0x7500, 0x3920}));
-    EXPECT_EQ(keys_of("ENTER esc cTrLeNd"), (Keys{0x1C0D, 0x011B, 0x7500}));
+// The C string literal at the start of `text`; `rest` gets what follows it.
+std::string unescape(const std::string &text, std::string &rest, int line) {
+    std::string out;
+    size_t i = 1;
+    while (i < text.size() && text[i] != '"') {
+        char c = text[i++];
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        char e = i < text.size() ? text[i++] : '\0';
+        switch (e) {
+            case '\\':
+            case '"':
+                out += e;
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'v':
+                out += '\v';
+                break;
+            case 'x': {
+                int hi = i < text.size() ? hex_digit(text[i]) : -1;
+                int lo = i + 1 < text.size() ? hex_digit(text[i + 1]) : -1;
+                if (hi < 0 || lo < 0)
+                    ADD_FAILURE() << "case file line " << line << ": \\x wants two hex digits";
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                break;
+            }
+            default:
+                ADD_FAILURE() << "case file line " << line << ": unknown escape \\" << e;
+        }
+    }
+    if (i >= text.size())
+        ADD_FAILURE() << "case file line " << line << ": the script has no closing quote";
+    rest = i < text.size() ? text.substr(i + 1) : "";
+    return out;
 }
 
-TEST(KeyScript, HexCodes) {
-    EXPECT_EQ(keys_of("0x1C0D 0X011b 0x0 0xFFFF"), (Keys{0x1C0D, 0x011B, 0x0000, 0xFFFF}));
+std::vector<Case> read_cases() {
+    std::ifstream in(KX_SOURCE_DIR "/tests/support/key_scripts.txt");
+    EXPECT_TRUE(in) << "tests/support/key_scripts.txt";
+    // Cases with their continuation lines joined.
+    std::vector<std::pair<int, std::string>> texts;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (std::isspace(static_cast<unsigned char>(line[0]))) {
+            if (texts.empty())
+                ADD_FAILURE() << "case file line " << n << ": a continuation of no case";
+            else
+                texts.back().second += " " + line;
+        } else {
+            texts.emplace_back(n, line);
+        }
+    }
+    std::vector<Case> cases;
+    for (const auto &[n, text] : texts) {
+        Case c{n, "", false, {}, ""};
+        if (text[0] != '"') {
+            ADD_FAILURE() << "case file line " << n << ": a case begins with its script";
+            continue;
+        }
+        std::string rest;
+        c.script = unescape(text, rest, n);
+        std::istringstream words(rest);
+        std::string verdict;
+        words >> verdict;
+        if (verdict == "keys") {
+            c.good = true;
+            std::string code;
+            while (words >> code)
+                c.keys.push_back(static_cast<uint16_t>(std::stoul(code, nullptr, 16)));
+        } else if (verdict == "error") {
+            std::getline(words >> std::ws, c.message);
+        } else {
+            ADD_FAILURE() << "case file line " << n << ": \"keys\" or \"error\" after the script";
+            continue;
+        }
+        cases.push_back(std::move(c));
+    }
+    return cases;
 }
 
-TEST(KeyScript, TextTypedKeyByKey) {
-    EXPECT_EQ(keys_of(R"("c:\\korimund")"), (Keys{0x2E63, 0x273A, 0x2B5C, 0x256B, 0x186F, 0x1372,
-                                                  0x1769, 0x326D, 0x1675, 0x316E, 0x2064}));
-    EXPECT_EQ(keys_of(R"("A \"2\"")"), (Keys{0x1E41, 0x3920, 0x2822, 0x0332, 0x2822}));
-    EXPECT_EQ(keys_of(R"("# not a comment")").size(), 15u);
-    EXPECT_EQ(keys_of(R"("")"), Keys{});
-}
-
-TEST(KeyScript, CommentsAndWhiteSpace) {
-    EXPECT_EQ(keys_of("# intro\n  Enter\t# accept\r\n\n\"2AD6\"#base\nEsc"),
-              (Keys{0x1C0D, 0x0332, 0x1E41, 0x2044, 0x0736, 0x011B}));
-    EXPECT_EQ(keys_of(""), Keys{});
-    EXPECT_EQ(keys_of("   # only a comment"), Keys{});
-    EXPECT_EQ(keys_of("Enter#no blank before the comment"), Keys{0x1C0D});
-}
-
-TEST(KeyScript, BadScriptsNameLineAndToken) {
-    struct Bad {
-        const char *script;
-        const char *message;
-    } bad[] = {
-        {"Enter\nEnterr", "line 2: unknown key \"Enterr\""},
-        {"Ctrl-End", "line 1: unknown key \"Ctrl-End\""},
-        {"0x", "line 1: unknown key \"0x\""},
-        {"0x1G0D", "line 1: bad key code \"0x1G0D\""},
-        {"\n\n0x10000", "line 3: key code \"0x10000\" is wider than 16 bits"},
-        {"\"open", "line 1: text \"open has no closing quote"},
-        {"\"two\nlines\"", "line 1: text \"two has no closing quote"},
-        {"\"a\\n\"", "line 1: unknown escape in text \"a\\n (only \\\\ and \\\" are known)"},
-        {"\"ab\"Enter", "line 1: white space expected after text \"ab\""},
-        {"\"caf\xc3\xa9\"", "line 1: text \"caf\\xC3 has a character that is not on the keyboard"},
-        {"Enter \"tab\there\"",
-         "line 1: text \"tab\\x09 has a character that is not on the keyboard"},
-    };
-    for (const auto &b : bad) {
+TEST(KeyScript, CaseTable) {
+    std::vector<Case> cases = read_cases();
+    ASSERT_FALSE(cases.empty());
+    for (const Case &c : cases) {
         Keys keys;
         std::string error;
-        EXPECT_FALSE(host::parse_key_script(b.script, keys, error)) << b.script;
-        EXPECT_EQ(error, b.message) << b.script;
+        bool ok = host::parse_key_script(c.script, keys, error);
+        EXPECT_EQ(ok, c.good) << "case file line " << c.line << ": " << error;
+        if (c.good)
+            EXPECT_EQ(keys, c.keys) << "case file line " << c.line;
+        else
+            EXPECT_EQ(error, c.message) << "case file line " << c.line;
     }
+}
+
+// A refused script leaves the keys before the bad token, as the header says.
+TEST(KeyScript, KeysBeforeTheBadTokenStay) {
+    Keys keys;
+    std::string error;
+    EXPECT_FALSE(host::parse_key_script("Enter \"ab\" 0x11C0D Esc", keys, error));
+    EXPECT_EQ(keys, (Keys{0x1C0D, 0x1E61, 0x3062}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Terminal input decoding into BIOS key codes.
 #include "platform/host/term/keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <map>
@@ -15,29 +16,34 @@ namespace {
 
 constexpr uint8_t esc = 0x1B;
 
-// Scan codes of the US keyboard for the printable characters 0x20-0x7E.
+// Scan codes of the US keyboard for the printable characters 0x20-0x7E, from
+// the rows of keys.def.
+struct Row {
+    uint8_t scan;
+    std::string_view keys, shifted;
+};
+constexpr Row rows[] = {
+#define KEY(constant, name, code)
+#define ROW(scan, keys, shifted) {scan, keys, shifted},
+#include "platform/host/term/keys.def"
+#undef KEY
+#undef ROW
+};
+
 constexpr std::array<uint8_t, 0x5F> printable_scan = [] {
     std::array<uint8_t, 0x5F> t{};
     auto set = [&t](char c, uint8_t scan) { t[static_cast<uint8_t>(c) - 0x20] = scan; };
-    const char *letters = "abcdefghijklmnopqrstuvwxyz";
-    const uint8_t letter_scan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                     0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                     0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-    for (int i = 0; i < 26; ++i) {
-        set(letters[i], letter_scan[i]);
-        set(static_cast<char>(letters[i] - 'a' + 'A'), letter_scan[i]);
+    for (const Row &row : rows) {
+        for (size_t i = 0; i < row.keys.size(); ++i) {
+            set(row.keys[i], static_cast<uint8_t>(row.scan + i));
+            set(row.shifted[i], static_cast<uint8_t>(row.scan + i));
+        }
     }
-    const char *plain = "1234567890-=[];'`\\,./";
-    const char *shifted = "!@#$%^&*()_+{}:\"~|<>?";
-    const uint8_t pair_scan[] = {0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C,
-                                 0x0D, 0x1A, 0x1B, 0x27, 0x28, 0x29, 0x2B, 0x33, 0x34, 0x35};
-    for (int i = 0; plain[i]; ++i) {
-        set(plain[i], pair_scan[i]);
-        set(shifted[i], pair_scan[i]);
-    }
-    set(' ', 0x39);
+    set(' ', static_cast<uint8_t>(key_space >> 8));
     return t;
 }();
+static_assert(std::ranges::find(printable_scan, 0) == printable_scan.end(),
+              "keys.def leaves a printable character without a key");
 
 constexpr uint16_t key(uint8_t scan, uint8_t ch) {
     return static_cast<uint16_t>(scan << 8 | ch);
@@ -59,10 +65,10 @@ enum class Nav { up, down, left, right, home, end, pgup, pgdn, ins, del, center 
 
 // Plain (also with Shift), Ctrl, Alt.
 constexpr uint16_t nav_codes[][3] = {
-    {0x4800, 0x8D00, 0x9800}, {0x5000, 0x9100, 0xA000}, {0x4B00, 0x7300, 0x9B00},
-    {0x4D00, 0x7400, 0x9D00}, {0x4700, 0x7700, 0x9700}, {0x4F00, 0x7500, 0x9F00},
-    {0x4900, 0x8400, 0x9900}, {0x5100, 0x7600, 0xA100}, {0x5200, 0x9200, 0xA200},
-    {0x5300, 0x9300, 0xA300}, {0x4C00, 0x8F00, 0x4C00},
+    {key_up, 0x8D00, 0x9800},    {key_down, 0x9100, 0xA000}, {key_left, 0x7300, 0x9B00},
+    {key_right, 0x7400, 0x9D00}, {key_home, 0x7700, 0x9700}, {key_end, key_ctrl_end, 0x9F00},
+    {0x4900, 0x8400, 0x9900},    {0x5100, 0x7600, 0xA100},   {key_ins, 0x9200, 0xA200},
+    {key_del, 0x9300, 0xA300},   {0x4C00, 0x8F00, 0x4C00},
 };
 
 enum Mod : unsigned { shift = 1, alt = 2, ctrl = 4 };
@@ -184,7 +190,7 @@ uint16_t csi_key(char final_byte, std::string_view params) {
         case 'G':
             return nav(Nav::center, mods);  // keypad 5 (xterm, Linux console)
         case 'Z':
-            return key_shift_tab;
+            return key(0x0F, 0);  // Shift-Tab
         // rxvt: Shift with the arrows.
         case 'a':
         case 'b':

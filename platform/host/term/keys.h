@@ -6,31 +6,30 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace term {
 
-// BIOS key codes of the keys the terminal can give that have no character.
+// The named keys of keys.def: term::key_enter and so on.
 enum : uint16_t {
-    key_esc = 0x011B,
-    key_enter = 0x1C0D,
-    key_backspace = 0x0E08,
-    key_tab = 0x0F09,
-    key_shift_tab = 0x0F00,
-    key_up = 0x4800,
-    key_down = 0x5000,
-    key_left = 0x4B00,
-    key_right = 0x4D00,
-    key_home = 0x4700,
-    key_end = 0x4F00,
-    key_pgup = 0x4900,
-    key_pgdn = 0x5100,
-    key_ins = 0x5200,
-    key_del = 0x5300,
-    key_center = 0x4C00,
-    key_ctrl_end = 0x7500,
-    key_f1 = 0x3B00,  // F1-F10 are 0x3B00-0x4400
-    key_f11 = 0x8500,
-    key_f12 = 0x8600,
+#define KEY(constant, name, code) key_##constant = code,
+#define ROW(scan, keys, shifted)
+#include "platform/host/term/keys.def"
+#undef KEY
+#undef ROW
+};
+
+// The keys a key script names, with their names as keys.def spells them.
+struct NamedKey {
+    std::string_view name;
+    uint16_t code;
+};
+inline constexpr NamedKey named_keys[] = {
+#define KEY(constant, name, code) {name, code},
+#define ROW(scan, keys, shifted)
+#include "platform/host/term/keys.def"
+#undef KEY
+#undef ROW
 };
 
 // The key a US keyboard gives for an ASCII character (0x00-0x7F): printable
