@@ -29,7 +29,7 @@ CORE = ("app", "card", "screen", "textedit", "config")
 # Folders whose sources are read; tests/dos/node_modules is someone else's.
 SCANNED = CORE + ("platform", "tests", "bench")
 SKIPPED_DIRS = {"node_modules", "corpus", "__pycache__"}
-SOURCE_SUFFIXES = (".cpp", ".h", ".cc", ".S")
+SOURCE_SUFFIXES = (".cpp", ".h", ".cc", ".S", ".def")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 # The host's parts, and what each may reach of the host besides itself.
