@@ -55,7 +55,7 @@ ARROWS = [
     ("platform/host/card/card_sim.h", "platform/host/pc/memory.h", True),
     ("platform/host/card/card_sim.cpp", "platform/host/machine.h", True),
     # Tests and benchmarks reach what they test.
-    ("tests/machine/bus_test.cpp", "platform/host/pc/state.h", False),
+    ("tests/host_pc/bus_test.cpp", "platform/host/pc/state.h", False),
     ("tests/dos/programs/cetest.cpp", "screen/screen.h", False),
     ("tests/dos/programs/raise_host.cpp", "platform/host/machine.h", False),
     ("bench/whole_run.cpp", "platform/host/machine.h", False),
@@ -94,10 +94,10 @@ class Tree(unittest.TestCase):
                 "screen/screen.h": "#pragma once\n",
                 "textedit/edit.cpp": '#include "platform/platform.h"\n'
                                      '#include "screen/screen.h"\n',
-                "tests/dosfs/fixture.h": "#pragma once\n",
-                "tests/dosfs/files_test.cpp": '#include "fixture.h"\n'
+                "tests/host_dos/fixture.h": "#pragma once\n",
+                "tests/host_dos/files_test.cpp": '#include "fixture.h"\n'
                                               '#include "platform/host/term/terminal.h"\n',
-                "tests/dosfs/gone_test.cpp": '#include "platform/host/dosfs.h"\n',
+                "tests/host_dos/gone_test.cpp": '#include "platform/host/dosfs.h"\n',
             })
             problems, files, includes = check_layering.check(root)
             self.assertEqual(files, 11)
@@ -108,7 +108,7 @@ class Tree(unittest.TestCase):
                 'textedit/edit.cpp:2: includes "screen/screen.h"'))
             self.assertTrue(problems[1].startswith(
                 'platform/host/dos/dosfs.cpp:2: includes "platform/host/term/terminal.h"'))
-            self.assertTrue(problems[2].startswith('tests/dosfs/gone_test.cpp:1:'))
+            self.assertTrue(problems[2].startswith('tests/host_dos/gone_test.cpp:1:'))
             self.assertIn("no file of the tree", problems[2])
 
 
