@@ -7,9 +7,9 @@
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
-#include "run_kxsetenv.h"
-
-int kx_program_main(int argc, char **argv);
+#include "tests/support/program.h"
+#include "tests/support/run_kxsetenv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -21,17 +21,14 @@ const std::string kEdited =
     "ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n";
 
 struct ProgramRun {
-    std::filesystem::path dir;
+    test_support::TempFolder dir{"kxdiskerr"};
     std::ostringstream screens, out;
     std::vector<scenario::Screen> shots;
 
     ProgramRun() {
-        char tmpl[] = "/tmp/kxdiskerr.XXXXXX";
-        dir = mkdtemp(tmpl);
         std::filesystem::create_directories(dir / "KORIMUND");
         write_file(dir / "AUTOEXEC.BAT", kStartup);
     }
-    ~ProgramRun() { std::filesystem::remove_all(dir); }
 
     // Everything on the command line, so the only boxes are the
     // confirmation, the disk error box and what follows it.
@@ -48,7 +45,7 @@ struct ProgramRun {
         char *argv[] = {a0, a1, a2, a3, nullptr};
         kx_program_main(4, argv);
         host::stop();
-        shots = scenario::parse_screens(screens.str());
+        shots = test_support::parse_snapshots(screens.str());
     }
     const scenario::Screen *find(const std::string &needle) const {
         for (const auto &s : shots)

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "run_kxsetenv.h"
+#include "tests/support/run_kxsetenv.h"
 
 namespace drive_state {
 

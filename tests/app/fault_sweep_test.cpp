@@ -20,9 +20,9 @@
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "drive_state.h"
-#include "run_kxsetenv.h"
-
-int kx_program_main(int argc, char **argv);
+#include "tests/support/program.h"
+#include "tests/support/run_kxsetenv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -53,11 +53,10 @@ struct Outcome {
     long allocations = 0;
 };
 
-std::filesystem::path make_drive() {
-    char tmpl[] = "/tmp/kxsweep.XXXXXX";
-    std::filesystem::path dir = mkdtemp(tmpl);
-    drive_state::make(dir);
-    return dir;
+// The drive of a run: the fault tests' start, in `folder`.
+const std::filesystem::path &make_drive(const test_support::TempFolder &folder) {
+    drive_state::make(folder.path());
+    return folder.path();
 }
 
 // One run of the program on the drive folder `dir`, with one fault.
@@ -126,7 +125,7 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth) {
     }
     o.allocations = host::heap_allocations() - heap_before;
     host::stop();
-    auto shots = scenario::parse_screens(screens.str());
+    auto shots = test_support::parse_snapshots(screens.str());
     for (const auto &s : shots) {
         if (s.shows("Error in accessing C:\\AUTOEXEC.BAT"))
             o.access_error = true;
@@ -147,9 +146,9 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth) {
 }
 
 Outcome run_with(Fault fault, long nth) {
-    std::filesystem::path dir = make_drive();
+    test_support::TempFolder folder("kxsweep");
+    const std::filesystem::path &dir = make_drive(folder);
     Outcome o = run_in(dir, fault, nth);
-    std::filesystem::remove_all(dir);
     return o;
 }
 
@@ -164,7 +163,8 @@ const std::string &new_config() {
 // One run with one fault: the user is told what was not written, and the
 // drive keeps its files whole.
 void sweep_one(Fault fault, long nth) {
-    std::filesystem::path dir = make_drive();
+    test_support::TempFolder folder("kxsweep");
+    const std::filesystem::path &dir = make_drive(folder);
     Outcome o = run_in(dir, fault, nth);
     EXPECT_TRUE(o.closed);
     // Either the new text is in the file, or the user was told it is not.
@@ -173,7 +173,6 @@ void sweep_one(Fault fault, long nth) {
         EXPECT_EQ(o.config, old_config());
     }
     drive_state::expect_whole(dir, new_config(), false);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
@@ -225,10 +224,10 @@ TEST(FaultSweep, EachReadOfTheConfigurationFileFailing) {
     ASSERT_GE(reads.size(), 2u);  // the header, then the record
     for (long nth : reads) {
         SCOPED_TRACE("read " + std::to_string(nth));
-        std::filesystem::path dir = make_drive();
+        test_support::TempFolder folder("kxsweep");
+        const std::filesystem::path &dir = make_drive(folder);
         Outcome o = run_in(dir, Fault::config_read, nth);
         drive_state::expect_whole(dir, new_config(), false);
-        std::filesystem::remove_all(dir);
         EXPECT_EQ(o.file, kEdited);
         EXPECT_TRUE(o.config_error);
         EXPECT_EQ(o.config, old_config());
@@ -243,7 +242,8 @@ TEST(FaultSweep, KilledAtEachDosCall) {
     size_t calls = run_with(Fault::none, 0).dos_calls;
     for (size_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE("killed at DOS call " + std::to_string(n));
-        std::filesystem::path dir = make_drive();
+        test_support::TempFolder folder("kxsweep");
+        const std::filesystem::path &dir = make_drive(folder);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -259,6 +259,5 @@ TEST(FaultSweep, KilledAtEachDosCall) {
         EXPECT_EQ(next.file, kEdited);
         EXPECT_EQ(next.config, new_config());
         EXPECT_TRUE(next.left.empty());
-        std::filesystem::remove_all(dir);
     }
 }

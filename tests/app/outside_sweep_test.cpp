@@ -20,7 +20,8 @@
 #include <vector>
 
 #include "drive_state.h"
-#include "run_kxsetenv.h"
+#include "tests/support/run_kxsetenv.h"
+#include "tests/support/temp_folder.h"
 
 extern char **environ;
 
@@ -53,18 +54,12 @@ class OutsideSweep : public ::testing::Test {
     void SetUp() override {
         if (!have_strace())
             GTEST_SKIP() << "strace is not installed";
-        char tmpl[] = "/tmp/kxoutside.XXXXXX";
-        root_ = mkdtemp(tmpl);
         // One group of keys fits every wait: a box's Enter, a Retry/Abort
         // prompt's "a", an input field left as it was.
         std::string keys;
         for (int i = 0; i < 24; ++i)
             keys += "Ins \"a\" Backspace Ins Enter ";
         write_file(root_ / "keys.txt", keys);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     fs::path c() const { return root_ / "C"; }
@@ -160,7 +155,7 @@ class OutsideSweep : public ::testing::Test {
         EXPECT_FALSE(fs::exists(c() / "AUTOEXEC.N~K"));
     }
 
-    fs::path root_;
+    test_support::TempFolder root_{"kxoutside"};
     std::string new_config_;
 };
 

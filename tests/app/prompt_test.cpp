@@ -8,19 +8,18 @@
 #include "card/card.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
-#include "run_kxsetenv.h"
 #include "screen/screen.h"
+#include "tests/support/run_kxsetenv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 struct Prompts {
-    std::filesystem::path dir;
+    test_support::TempFolder dir{"kxprompt"};
     std::ostringstream screens, out;
     std::vector<scenario::Screen> shots;
 
     explicit Prompts(const std::string &keys) {
-        char tmpl[] = "/tmp/kxprompt.XXXXXX";
-        dir = mkdtemp(tmpl);
         std::filesystem::create_directories(dir / "KORIMUND");
         host::Config config;
         config.drives = {{'C', dir.string()}};
@@ -32,10 +31,9 @@ struct Prompts {
         reset_setup_state();
         saved_cursor_shape = set_cursor_shape(0x2020, 0);
     }
-    ~Prompts() { std::filesystem::remove_all(dir); }
     void stop() {
         host::stop();
-        shots = scenario::parse_screens(screens.str());
+        shots = test_support::parse_snapshots(screens.str());
     }
 };
 

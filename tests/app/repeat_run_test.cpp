@@ -9,9 +9,8 @@
 #include "app/app.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
-#include "run_kxsetenv.h"
-
-int kx_program_main(int argc, char **argv);
+#include "tests/support/program.h"
+#include "tests/support/run_kxsetenv.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ std::vector<scenario::Screen> run_in_process(const scenario::Drive &drive, host:
     char *argv[] = {name, nullptr};
     kx_program_main(1, argv);
     host::stop();
-    return scenario::parse_screens(screens.str());
+    return test_support::parse_snapshots(screens.str());
 }
 
 TEST(RepeatedRuns, EachRunInOneProcessShowsWhatASeparateRunShows) {

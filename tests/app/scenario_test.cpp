@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "config/config.h"
-#include "run_kxsetenv.h"
+#include "tests/support/run_kxsetenv.h"
 
 using scenario::Drive;
 using scenario::read_file;

@@ -9,14 +9,13 @@
 #include "app/app.h"
 #include "card/card.h"
 #include "platform/host/machine.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 struct Machine {
-    std::filesystem::path dir;
+    test_support::TempFolder dir{"kxsetting"};
     explicit Machine(std::map<std::string, std::string> env = {}) {
-        char tmpl[] = "/tmp/kxsetting.XXXXXX";
-        dir = mkdtemp(tmpl);
         std::filesystem::create_directories(dir / "KORIMUND");
         host::Config config;
         config.drives = {{'C', dir.string()}};
@@ -24,10 +23,7 @@ struct Machine {
         host::start(config);
         reset_setup_state();
     }
-    ~Machine() {
-        host::stop();
-        std::filesystem::remove_all(dir);
-    }
+    ~Machine() { host::stop(); }
 };
 
 struct EnvCase {

@@ -12,9 +12,9 @@
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "platform/host/signals.h"
-#include "run_kxsetenv.h"
-
-int kx_program_main(int argc, char **argv);
+#include "tests/support/program.h"
+#include "tests/support/run_kxsetenv.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -68,14 +68,11 @@ int run_child(const fs::path &dir, long nth, int sig, size_t *calls = nullptr,
 }
 
 struct Drive {
-    fs::path dir;
+    test_support::TempFolder dir{"kxsignal"};
     Drive() {
-        char tmpl[] = "/tmp/kxsignal.XXXXXX";
-        dir = mkdtemp(tmpl);
         fs::create_directories(dir / "KORIMUND");
         write_file(dir / "AUTOEXEC.BAT", kStartup);
     }
-    ~Drive() { fs::remove_all(dir); }
     bool untouched() const {
         return read_file(dir / "AUTOEXEC.BAT") == kStartup && !fs::exists(dir / "AUTOEXEC.B~K") &&
                !fs::exists(dir / "KORIMUND/ZENTROVA.CFG");
@@ -96,7 +93,7 @@ struct Drive {
 TEST(EndSignals, RunWithoutSignalWritesEverything) {
     Drive d;
     size_t calls = 0;
-    int status = run_child(d.dir, 0, 0, &calls);
+    int status = run_child(d.dir.path(), 0, 0, &calls);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(d.complete());
@@ -107,14 +104,14 @@ TEST(EndSignals, AtEachDosCallTheRunEndsWithFilesWholeOrUntouched) {
     size_t calls = 0;
     {
         Drive d;
-        run_child(d.dir, 0, 0, &calls);
+        run_child(d.dir.path(), 0, 0, &calls);
     }
     ASSERT_GT(calls, 0u);
     bool saw_untouched = false, saw_complete = false;
     for (size_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE("signal at DOS call " + std::to_string(n));
         Drive d;
-        int status = run_child(d.dir, long(n), SIGTERM);
+        int status = run_child(d.dir.path(), long(n), SIGTERM);
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), SIGTERM);
         bool untouched = d.untouched(), complete = d.complete();
@@ -133,7 +130,7 @@ TEST(EndSignals, EachEndSignalWaitsForTheWriteToFinish) {
         Drive d;
         // At the start-up file's first write: the save, then the
         // configuration file, are finished before the run ends.
-        int status = run_child(d.dir, 1, sig, nullptr, host::DosCall::write);
+        int status = run_child(d.dir.path(), 1, sig, nullptr, host::DosCall::write);
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), sig);
         EXPECT_TRUE(d.complete());
@@ -143,7 +140,7 @@ TEST(EndSignals, EachEndSignalWaitsForTheWriteToFinish) {
 TEST(EndSignals, OutsideAFileChangeTheRunEndsAtOnce) {
     Drive d;
     // The load's read: nothing is being changed yet.
-    int status = run_child(d.dir, 1, SIGINT, nullptr, host::DosCall::read);
+    int status = run_child(d.dir.path(), 1, SIGINT, nullptr, host::DosCall::read);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGINT);
     EXPECT_TRUE(d.untouched());

@@ -12,6 +12,9 @@
 #include "card/card.h"
 #include "platform/host/card/card_sim.h"
 #include "platform/host/machine.h"
+#include "tests/support/trace.h"
+
+using test_support::take_trace;
 
 class CardTest : public ::testing::Test {
   protected:
@@ -31,13 +34,6 @@ class CardTest : public ::testing::Test {
         if (host::running())
             host::stop();
     }
-    // The trace since the last call, and cleared.
-    std::vector<std::string> take_trace() {
-        std::vector<std::string> lines = host::trace_lines();
-        host::trace_lines().clear();
-        return lines;
-    }
-
     std::ostringstream trace_;
 };
 

@@ -18,6 +18,7 @@
 #include "config/config.h"
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -57,9 +58,6 @@ Bytes file_of(const std::string &header, const Bytes &record) {
 class ConfigFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kx-config-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
         fs::create_directory(root_ / "KORIMUND");
         host::Config config;
         config.drives = {{'C', root_.string()}};
@@ -74,11 +72,6 @@ class ConfigFile : public ::testing::Test {
         if (host::running()) {
             host::stop();
         }
-        std::error_code ec;
-        for (auto &entry : fs::recursive_directory_iterator(root_, ec)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
-        }
-        fs::remove_all(root_, ec);
     }
 
     fs::path cfg(const std::string &dir = "KORIMUND") const {
@@ -101,7 +94,8 @@ class ConfigFile : public ::testing::Test {
         return record_bytes(record_);
     }
 
-    fs::path root_;
+    test_support::TempFolder folder_{"kx-config"};
+    fs::path root_ = folder_.path();
     CardConfig record_;
 };
 

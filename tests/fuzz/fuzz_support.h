@@ -11,17 +11,14 @@
 #include <string>
 
 #include "platform/host/machine.h"
+#include "tests/support/temp_folder.h"
 
 namespace fuzz {
 
+// Removed at the process's exit, with the static.
 inline const std::filesystem::path &scratch_drive() {
-    static std::filesystem::path dir = [] {
-        char tmpl[] = "/tmp/kxfuzz.XXXXXX";
-        std::filesystem::path d = mkdtemp(tmpl);
-        std::atexit([] { std::filesystem::remove_all(scratch_drive()); });
-        return d;
-    }();
-    return dir;
+    static const test_support::TempFolder folder("kxfuzz");
+    return folder.path();
 }
 
 inline void start_machine(std::map<std::string, std::string> env = {}, bool card = true) {

@@ -15,15 +15,13 @@
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 #include "platform/platform.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 class DosFs : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/dosfs-test-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        base_ = tmpl;
         c_ = base_ / "c";
         d_ = base_ / "d";
         fs::create_directories(c_);
@@ -36,13 +34,6 @@ class DosFs : public ::testing::Test {
     void TearDown() override {
         if (host::running())
             host::stop();
-        // Write bits back so that the folders can be removed.
-        std::error_code ec;
-        for (auto it = fs::recursive_directory_iterator(base_, ec);
-             it != fs::recursive_directory_iterator(); it.increment(ec))
-            if (!it->is_symlink())
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(base_, ec);
     }
 
   public:
@@ -142,5 +133,6 @@ class DosFs : public ::testing::Test {
     }
 
   protected:
-    fs::path base_, c_, d_;
+    test_support::TempFolder folder_{"dosfs-test"};
+    fs::path base_ = folder_.path(), c_, d_;
 };

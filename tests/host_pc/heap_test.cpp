@@ -1,9 +1,6 @@
 // The program's heap and its fault injection.
 #include "machine_fixture.h"
-
-void *host_heap_malloc(size_t size);
-void *host_heap_realloc(void *block, size_t size);
-void host_heap_free(void *block);
+#include "tests/support/program.h"
 
 namespace {
 

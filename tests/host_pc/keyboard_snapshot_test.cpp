@@ -8,16 +8,11 @@
 #include <sstream>
 
 #include "machine_fixture.h"
+#include "tests/support/snapshots.h"
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string &text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using test_support::lines_of;
 
 // Code points in a UTF-8 string.
 size_t code_points(const std::string &s) {
@@ -76,9 +71,8 @@ class KeyboardTest : public MachineTest {
   protected:
     static std::vector<std::string> headers(const std::string &text) {
         std::vector<std::string> out;
-        for (const std::string &line : lines_of(text))
-            if (line.rfind("screen ", 0) == 0)
-                out.push_back(line);
+        for (const test_support::Snapshot &s : test_support::parse_snapshots(text))
+            out.push_back(s.header);
         return out;
     }
 };

@@ -9,6 +9,9 @@
 
 #include "platform/host/machine.h"
 #include "platform/platform.h"
+#include "tests/support/trace.h"
+
+using test_support::take_trace;
 
 struct KeysExhausted {};
 
@@ -25,13 +28,6 @@ class MachineTest : public ::testing::Test {
     ~MachineTest() override { host::stop(); }
 
     void start() { host::start(config); }
-
-    // The trace lines since the last call.
-    std::vector<std::string> take_trace() {
-        std::vector<std::string> lines = host::trace_lines();
-        host::trace_lines().clear();
-        return lines;
-    }
 
     // Character and attribute of a cell of the shown screen.
     static uint8_t ch(int row, int col) { return host::video_cells()[(row * 80 + col) * 2]; }

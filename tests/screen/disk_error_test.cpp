@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/temp_folder.h"
+
 using namespace screen_test;
 
 namespace {
@@ -185,17 +187,11 @@ TEST_F(DiskErrorTest, InstalledOnTheCriticalErrorVector) {
 class FileCallTest : public ScreenTest {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kx-screen-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         drives = {{'C', dir_}};
         start();
     }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string dir_;
+    test_support::TempFolder folder_{"kx-screen"};
+    std::string dir_ = folder_.string();
 };
 
 TEST_F(FileCallTest, CreateInAMissingDirectoryGivesZero) {

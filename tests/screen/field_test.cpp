@@ -252,7 +252,7 @@ TEST_F(ScreenTest, RefusedKeySoundsBeep0x1801) {
     char buffer[8] = "AB";
     edit_field(buffer, 8);
     std::vector<std::string> lines;
-    for (const std::string &line : trace_lines_of(trace())) {
+    for (const std::string &line : test_support::lines_of(trace())) {
         if (line.find(" 0042 ") != std::string::npos || line.find(" 0043 ") != std::string::npos) {
             lines.push_back(line);
         }

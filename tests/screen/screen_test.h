@@ -8,15 +8,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/host/term/cp437.h"
 #include "platform/host/machine.h"
 #include "screen/screen.h"
+#include "tests/support/snapshots.h"
+#include "tests/support/trace.h"
 
 namespace screen_test {
 
@@ -35,7 +35,7 @@ enum : uint16_t {
 };
 
 // One snapshot: the cells as code page 437 bytes (a blank for 0x00) and
-// attributes, and the cursor.
+// attributes, and the cursor; read by the tests' one snapshot parser.
 struct Snapshot {
     std::array<std::string, 25> text;
     std::array<std::vector<uint8_t>, 25> attr;
@@ -44,62 +44,22 @@ struct Snapshot {
     bool cursor_shown = false;
 };
 
-inline const std::map<std::string, uint8_t> &glyph_bytes() {
-    static const std::map<std::string, uint8_t> table = [] {
-        std::map<std::string, uint8_t> t;
-        // Ascending, so that a blank reads back as 0x20 rather than 0x00.
-        for (int b = 0; b < 256; ++b) {
-            t[host::cp437_utf8(uint8_t(b))] = uint8_t(b);
-        }
-        return t;
-    }();
-    return table;
-}
-
-// Back from UTF-8 glyphs to code page 437 bytes.
-inline std::string glyphs_to_bytes(const std::string &line) {
-    std::string out;
-    size_t i = 0;
-    while (i < line.size()) {
-        size_t n = 1;
-        unsigned char lead = static_cast<unsigned char>(line[i]);
-        if (lead >= 0xF0) {
-            n = 4;
-        } else if (lead >= 0xE0) {
-            n = 3;
-        } else if (lead >= 0xC0) {
-            n = 2;
-        }
-        auto it = glyph_bytes().find(line.substr(i, n));
-        out.push_back(it == glyph_bytes().end() ? '?' : char(it->second));
-        i += n;
-    }
-    return out;
-}
-
 inline std::vector<Snapshot> parse_snapshots(const std::string &stream) {
     std::vector<Snapshot> shots;
-    std::istringstream in(stream);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("screen ", 0) != 0) {
-            continue;
-        }
+    for (const test_support::Snapshot &read : test_support::parse_snapshots(stream)) {
         Snapshot s;
-        for (int r = 0; r < 25 && std::getline(in, line); ++r) {
-            s.text[r] = glyphs_to_bytes(line);
+        for (int r = 0; r < 25 && r < int(read.rows.size()); ++r) {
+            s.text[r] = read.bytes(r);
         }
-        for (int r = 0; r < 25 && std::getline(in, line); ++r) {
-            for (size_t c = 0; c + 1 < line.size(); c += 2) {
-                s.attr[r].push_back(uint8_t(std::stoi(line.substr(c, 2), nullptr, 16)));
+        for (int r = 0; r < 25 && r < int(read.attrs.size()); ++r) {
+            for (int c = 0; size_t(c) * 2 + 1 < read.attrs[r].size(); ++c) {
+                s.attr[r].push_back(uint8_t(read.attr(r, c)));
             }
         }
-        if (std::getline(in, line)) {
-            std::istringstream cur(line);
-            std::string word, shown;
-            cur >> word >> s.cursor_row >> s.cursor_col >> shown;
-            s.cursor_shown = shown == "shown";
-        }
+        std::istringstream cur(read.cursor);
+        std::string shown;
+        cur >> s.cursor_row >> s.cursor_col >> shown;
+        s.cursor_shown = shown == "shown";
         shots.push_back(s);
     }
     return shots;
@@ -114,16 +74,6 @@ inline int count_trace(const std::string &trace, const std::string &wanted) {
         n += line == wanted;
     }
     return n;
-}
-
-inline std::vector<std::string> trace_lines_of(const std::string &trace) {
-    std::vector<std::string> lines;
-    std::istringstream in(trace);
-    std::string line;
-    while (std::getline(in, line)) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 // Each beep sets the timer to the square wave first.

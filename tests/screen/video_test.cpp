@@ -76,7 +76,7 @@ TEST_F(VideoTest, EachCellWaitsForTheCrtStatusPort) {
                       "DE",
                       0x1F);
     int ready = 0;
-    for (const std::string &line : trace_lines_of(trace())) {
+    for (const std::string &line : test_support::lines_of(trace())) {
         ASSERT_EQ(line.rfind("in8 03DA ", 0), 0u) << line;
         int value = std::stoi(line.substr(9), nullptr, 16);
         ready += (value & 0x09) != 0;
@@ -277,7 +277,7 @@ TEST_F(VideoTest, BeepProgramsTheTimerAndRestoresPort61) {
     for (uint16_t sound : {uint16_t(0x1801), uint16_t(0x0034)}) {
         trace_.str("");
         beep(sound);
-        std::vector<std::string> lines = trace_lines_of(trace());
+        std::vector<std::string> lines = test_support::lines_of(trace());
         ASSERT_EQ(lines.size(), 6u) << trace();
         char divisor[16];
         std::snprintf(divisor, sizeof divisor, "out8 0042 %02X", sound & 0xFF);

@@ -9,10 +9,8 @@
 #include <string>
 
 #include "platform/host/machine.h"
+#include "tests/support/program.h"
 #include "textedit/textedit.h"
-
-// The program's heap on the host, where text buffers come from.
-void host_heap_free(void *block);
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
+#include "tests/support/program.h"
+#include "tests/support/temp_folder.h"
 #include "textedit/textedit.h"
-
-void host_heap_free(void *block);
 
 namespace fs = std::filesystem;
 
@@ -63,12 +63,7 @@ std::string startup_bytes(int lines, const char *tag) {
 
 class TextFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/kx-textfile-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root_ = tmpl;
-        restart();
-    }
+    void SetUp() override { restart(); }
     void TearDown() override {
         EXPECT_TRUE(host::dos_open_files().empty()) << "a file was left open";
         release();
@@ -76,11 +71,6 @@ class TextFile : public ::testing::Test {
         if (host::running()) {
             host::stop();
         }
-        std::error_code ec;
-        for (auto &entry : fs::recursive_directory_iterator(root_, ec)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
-        }
-        fs::remove_all(root_, ec);
     }
 
     void restart() {
@@ -140,7 +130,8 @@ class TextFile : public ::testing::Test {
         return n;
     }
 
-    fs::path root_;
+    test_support::TempFolder folder_{"kx-textfile"};
+    fs::path root_ = folder_.path();
     char *text_ = nullptr;
 };
 

@@ -1,7 +1,7 @@
 // The built kxsetenv hands the program its command line as DOS would: one
 // command tail, cut at 126 characters, split at blanks and tabs.  What is cut
 // off is never seen: not in the invalid-switch title, not as a path.
-#include "run_kxsetenv.h"
+#include "tests/support/run_kxsetenv.h"
 
 using scenario::Drive;
 using scenario::read_file;

@@ -1,5 +1,6 @@
 // Runs the built kxsetenv headless on a temporary drive folder and reads
 // back what came out: exit status, standard output, snapshots, port trace.
+// For the scenario tests and the tests of the host's entry.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,92 +10,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/snapshots.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/trace.h"
 
 namespace scenario {
 
 namespace fs = std::filesystem;
 
-inline std::string read_file(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void write_file(const fs::path &p, const std::string &bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
-struct Screen {
-    int number = 0;
-    bool exit = false;
-    std::vector<std::string> rows;   // 25 rows of 80 characters (UTF-8)
-    std::vector<std::string> attrs;  // 25 rows of 160 hex digits
-    std::string cursor;              // "ROW COL shown|hidden"
-
-    std::string text() const {
-        std::string all;
-        for (const auto &r : rows)
-            all += r + "\n";
-        return all;
-    }
-    bool shows(const std::string &needle) const { return text().find(needle) != std::string::npos; }
-    // The text of `n` cells of a row from column `col` on.
-    std::string cells(int row, int col, int n) const {
-        const std::string &r = rows.at(row);
-        std::string out;
-        int column = 0;
-        for (size_t i = 0; i < r.size();) {
-            size_t len = 1;
-            unsigned char c = (unsigned char)r[i];
-            if (c >= 0xF0)
-                len = 4;
-            else if (c >= 0xE0)
-                len = 3;
-            else if (c >= 0xC0)
-                len = 2;
-            if (column >= col && column < col + n)
-                out += r.substr(i, len);
-            i += len;
-            ++column;
-        }
-        return out;
-    }
-    // Attribute of the cell at row, column.
-    unsigned attr(int row, int col) const {
-        return std::stoul(attrs.at(row).substr(size_t(col) * 2, 2), nullptr, 16);
-    }
-};
-
-inline std::vector<Screen> parse_screens(const std::string &text) {
-    std::vector<Screen> screens;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("screen ", 0) != 0)
-            continue;
-        Screen s;
-        s.number = std::atoi(line.c_str() + 7);
-        s.exit = line.find(" exit") != std::string::npos;
-        for (int i = 0; i < 25 && std::getline(in, line); ++i)
-            s.rows.push_back(line);
-        for (int i = 0; i < 25 && std::getline(in, line); ++i)
-            s.attrs.push_back(line);
-        if (std::getline(in, line) && line.rfind("cursor ", 0) == 0)
-            s.cursor = line.substr(7);
-        screens.push_back(s);
-    }
-    return screens;
-}
+using test_support::read_file;
+using test_support::write_file;
+using Screen = test_support::Snapshot;
 
 struct Result {
     int status = -1;
@@ -119,19 +50,7 @@ struct Result {
 // A temporary drive folder C with a run of kxsetenv on it.
 class Drive {
   public:
-    Drive() {
-        char tmpl[] = "/tmp/kxscenario.XXXXXX";
-        root_ = mkdtemp(tmpl);
-        c_ = root_ / "C";
-        fs::create_directories(c_);
-    }
-    ~Drive() {
-        std::error_code ec;
-        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
-        for (auto &e : fs::recursive_directory_iterator(root_, ec))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root_, ec);
-    }
+    Drive() : root_("kxscenario"), c_(root_ / "C") { fs::create_directories(c_); }
     fs::path c() const { return c_; }
     fs::path operator/(const std::string &rel) const { return c_ / rel; }
 
@@ -183,15 +102,14 @@ class Drive {
         waitpid(pid, &status, 0);
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         r.out = read_file(out_path);
-        r.screens = parse_screens(read_file(root_ / "screens.txt"));
-        std::istringstream t(read_file(root_ / "trace.txt"));
-        for (std::string line; std::getline(t, line);)
-            r.trace.push_back(line);
+        r.screens = test_support::parse_snapshots(read_file(root_ / "screens.txt"));
+        r.trace = test_support::lines_of(read_file(root_ / "trace.txt"));
         return r;
     }
 
   private:
-    fs::path root_, c_;
+    test_support::TempFolder root_;
+    fs::path c_;
 };
 
 }  // namespace scenario
