@@ -213,10 +213,13 @@ static void update_startup_file(void) {
     }
     bool failed = false;
     bool replaced = edit_startup_text(&text, &failed);
-    if (failed) {
-        /* No memory for the edit: saving would write the old text back
-         * while the user is told the setting is in. */
+    /* No memory for the edit, or none left for the save beside the text:
+     * refused before the box says the setting will go in. */
+    if (failed || !save_has_room(path)) {
         discard_text(&text);
+        if (made_empty) {
+            remove_file(path);
+        }
         show_access_error(path);
         return;
     }

@@ -132,6 +132,11 @@ int16_t load_text_file(const char *path, char **text_ref);
  * caller's. */
 int16_t save_text_file(const char *path, char **text_ref, uint16_t flag);
 
+/* True when the heap has room for what save_text_file(path, ...) takes
+ * beside the text (its two file names), so that a text too large for the
+ * heap is refused before the user is told it will be saved. */
+bool save_has_room(const char *path);
+
 /* Finishes a save of `path` that was stopped between its renames (the file
  * missing, its ".N~K" file there) by putting the new file in place, and
  * removes a ".N~K" file left by a save stopped earlier.  Nothing else is

@@ -195,6 +195,17 @@ static bool create_empty(const char *path) {
     return dos_create(path, 0, &handle, &err) && commit_and_close(handle);
 }
 
+bool save_has_room(const char *path) {
+    /* The same blocks in the same order as the save takes them, so that
+     * what fits now fits then. */
+    char *new_name = new_sibling_name(path, new_file_extension);
+    char *backup = new_name != 0 ? new_sibling_name(path, backup_extension) : 0;
+    bool room = backup != 0;
+    free(backup);
+    free(new_name);
+    return room;
+}
+
 int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
     if (text_ref == 0 || *text_ref == 0) {
         return 1;

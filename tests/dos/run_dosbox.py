@@ -641,10 +641,10 @@ def cmd_limits(args, emu):
             meta = dict(EDIT_RUN, files={"AUTOEXEC.BAT": padded_text_file(content, size),
                                          "KORIMUND/README.TXT": b"card files\r\n"})
             if extra:
-                # The error box after the confirmation, which the save's
-                # names find no room: one key more.
+                # The text fits the heap but leaves no room for the save's
+                # names: the error box comes where the confirmation would,
+                # and takes its Enter.
                 meta["refused"] = True
-                meta["script"] = EDIT_RUN["script"] + "Enter\n"
             else:
                 meta["expect_files"] = "edited"
                 pad = meta["files"]["AUTOEXEC.BAT"][:size - len(content)]
