@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/host/card/card_model.h"
 #include "platform/host/pc/bus.h"
 
 namespace host {
@@ -32,23 +33,10 @@ using CardSimPtr = std::unique_ptr<CardSim, CardSimDeleter>;
 // below looks at.  The PC must not outlive it.
 CardSimPtr card_sim_start(const CardSpec &spec);
 
-// How the card answers the presence test, for showing its thresholds at
-// their edges.  Positions count entries of the 39-register probe table from
-// the first; reset to a healthy card by every card_sim_start().
-struct CardKnobs {
-    // Entries whose reading under 0xFF=0x03 equals, under the entry's mask,
-    // their reading under 0xFF=0x00 (a healthy card: none).
-    int agree = 0;
-    // Entries that read 0x00 under 0xFF=0x00; the others keep their 0x03
-    // reading and so also agree (a healthy card: all 39).
-    int alike = 39;
-    // Entries whose 0x03 reading repeats; the others drift at every write of
-    // 0x03 to 0xFF (a healthy card: all 39; the first entry cannot drift).
-    int repeat = 39;
-    // Of the 40 compared reads of indirect registers 0x2E and 0x0A in one
-    // indirect-register test, how many come back as written (healthy: 40).
-    int matches = 40;
-};
+// How the card answers the presence test (card_model.h), for showing its
+// thresholds at their edges; reset to a healthy card by every
+// card_sim_start().
+using CardKnobs = CardModelKnobs;
 CardKnobs &card_knobs();
 
 // The reading the card gives for probe-table position 0..38 under 0xFF=0x03
