@@ -11,11 +11,11 @@
 
 #include "platform/host/machine.h"
 #include "platform/host/options.h"
+#include "platform/host/program.h"
 #include "platform/host/signals.h"
 #include "platform/host/term/terminal.h"
 
-// The program's own main, renamed on the host.
-extern int kx_program_main(int argc, char **argv);
+
 
 namespace {
 

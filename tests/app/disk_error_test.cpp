@@ -7,7 +7,7 @@
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
-#include "tests/support/program.h"
+#include "platform/host/program.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/temp_folder.h"
 

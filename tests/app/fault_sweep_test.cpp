@@ -20,7 +20,7 @@
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "drive_state.h"
-#include "tests/support/program.h"
+#include "platform/host/program.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/temp_folder.h"
 

@@ -9,7 +9,7 @@
 #include "app/app.h"
 #include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
-#include "tests/support/program.h"
+#include "platform/host/program.h"
 #include "tests/support/run_kxsetenv.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The program's heap and its fault injection.
 #include "machine_fixture.h"
-#include "tests/support/program.h"
+#include "platform/host/program.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/host/machine.h"
-#include "tests/support/program.h"
+#include "platform/host/program.h"
 #include "textedit/textedit.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
-#include "tests/support/program.h"
+#include "platform/host/program.h"
 #include "tests/support/temp_folder.h"
 #include "textedit/textedit.h"
 

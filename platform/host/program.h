@@ -1,4 +1,5 @@
-// What the host build gives the tests of the program beyond platform.h.
+// The program as the host build links it, beyond platform.h: its renamed
+// entry and the heap the core's allocations go through.
 #pragma once
 
 #include <cstddef>
