@@ -217,6 +217,17 @@ void drop_key() {
 
 [[noreturn]] void terminal_lost();
 
+// One read of what the terminal has sent, into the decoder; an interrupted
+// read is simply over, and a terminal that is gone ends the run.
+void read_into(KeyDecoder &decoder) {
+    char buf[256];
+    ssize_t n = ::read(g_in, buf, sizeof buf);
+    if (n > 0)
+        decoder.feed(buf, static_cast<size_t>(n));
+    else if (!(n < 0 && (errno == EINTR || errno == EAGAIN)))
+        terminal_lost();
+}
+
 // Drops every key the terminal has sent so far, a lone Esc and the start of
 // a sequence still waiting in the decoder included.  Called as the notice
 // goes away: those keys were typed while it was up.
@@ -229,15 +240,7 @@ void drop_typed_keys() {
             continue;
         if (ready <= 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR)))
             break;
-        char buf[256];
-        ssize_t n = ::read(g_in, buf, sizeof buf);
-        if (n > 0) {
-            decoder.feed(buf, static_cast<size_t>(n));
-            continue;
-        }
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        terminal_lost();
+        read_into(decoder);
     }
     if (decoder.waiting())
         decoder.flush();
@@ -429,15 +432,8 @@ bool poll_key(uint16_t &code, int timeout_ms) {
             continue;
         }
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            char buf[256];
-            ssize_t n = ::read(g_in, buf, sizeof buf);
-            if (n > 0) {
-                decoder.feed(buf, static_cast<size_t>(n));
-                continue;
-            }
-            if (n < 0 && (errno == EINTR || errno == EAGAIN))
-                continue;
-            terminal_lost();
+            read_into(decoder);
+            continue;
         }
         if (ready == 0) {
             if (decoder.waiting()) {
