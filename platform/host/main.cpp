@@ -15,8 +15,6 @@
 #include "platform/host/signals.h"
 #include "platform/host/term/terminal.h"
 
-
-
 namespace {
 
 // A descriptor 0, 1 or 2 that is closed would be taken by the next file
