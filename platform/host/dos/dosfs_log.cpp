@@ -406,54 +406,36 @@ std::string to_string(const DosCallRecord &r) {
 
 namespace {
 
-void add_fault(Fault f) {
+// A fault of `type` at the nth call of `kind`, filled in by `fill`; a
+// count below 1 sets nothing.
+template <typename Fill>
+void add_fault(Fault::Type type, DosCall kind, long nth, Fill fill) {
+    if (nth < 1)
+        return;
+    Fault f;
+    f.type = type;
+    f.kind = kind;
+    f.countdown = nth;
+    fill(f);
     state().faults.push_back(std::move(f));
 }
 
 }  // namespace
 
 void dos_fail_call(DosCall kind, long nth, uint16_t error) {
-    if (nth < 1)
-        return;
-    Fault f;
-    f.type = Fault::error;
-    f.kind = kind;
-    f.countdown = nth;
-    f.error_code = error;
-    add_fault(f);
+    add_fault(Fault::error, kind, nth, [&](Fault &f) { f.error_code = error; });
 }
 
 void dos_critical_call(DosCall kind, long nth, const CriticalError &error) {
-    if (nth < 1)
-        return;
-    Fault f;
-    f.type = Fault::critical;
-    f.kind = kind;
-    f.countdown = nth;
-    f.critical_error = error;
-    add_fault(f);
+    add_fault(Fault::critical, kind, nth, [&](Fault &f) { f.critical_error = error; });
 }
 
 void dos_signal_call(DosCall kind, long nth, int signal_number) {
-    if (nth < 1)
-        return;
-    Fault f;
-    f.type = Fault::signal;
-    f.kind = kind;
-    f.countdown = nth;
-    f.signal_number = signal_number;
-    add_fault(f);
+    add_fault(Fault::signal, kind, nth, [&](Fault &f) { f.signal_number = signal_number; });
 }
 
 void dos_disk_full(long nth, uint32_t room) {
-    if (nth < 1)
-        return;
-    Fault f;
-    f.type = Fault::disk_full;
-    f.kind = DosCall::write;
-    f.countdown = nth;
-    f.room = room;
-    add_fault(f);
+    add_fault(Fault::disk_full, DosCall::write, nth, [&](Fault &f) { f.room = room; });
 }
 
 void dos_clear_faults() {

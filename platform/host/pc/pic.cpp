@@ -55,15 +55,20 @@ void pic_acknowledge(Machine &m, int line) {
     }
 }
 
+// The controller at `port`: 0 the master, 1 the slave, -1 none.
+int controller_at(uint16_t port) {
+    if (port == 0x20 || port == 0x21)
+        return 0;
+    if (port == 0xA0 || port == 0xA1)
+        return 1;
+    return -1;
+}
+
 }  // namespace
 
 bool pic_in(Machine &m, uint16_t port, uint8_t &value) {
-    int c;
-    if (port == 0x20 || port == 0x21)
-        c = 0;
-    else if (port == 0xA0 || port == 0xA1)
-        c = 1;
-    else
+    int c = controller_at(port);
+    if (c < 0)
         return false;
     const Pic &p = m.pic[c];
     if (port & 1)
@@ -74,12 +79,8 @@ bool pic_in(Machine &m, uint16_t port, uint8_t &value) {
 }
 
 bool pic_out(Machine &m, uint16_t port, uint8_t value) {
-    int c;
-    if (port == 0x20 || port == 0x21)
-        c = 0;
-    else if (port == 0xA0 || port == 0xA1)
-        c = 1;
-    else
+    int c = controller_at(port);
+    if (c < 0)
         return false;
     Pic &p = m.pic[c];
     if (port & 1) {
