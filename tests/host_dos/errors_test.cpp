@@ -190,13 +190,11 @@ TEST_P(Errors, EachLookupCallFailingInTurnStopsTheCallBeforeAnythingChanges) {
                         continue;
                     }
                     // Making the entry is the change (a write fault on an I/O
-                    // error); a failure after it leaves the entry, empty.
+                    // error); a failure after it takes the entry away again,
+                    // so that a failed create leaves nothing.
                     EXPECT_EQ(got, error == EIO ? DOS_ERR_WRITE_FAULT : DOS_ERR_ACCESS_DENIED)
                         << where;
-                    Files after = before;
-                    if (call == "fstat")
-                        after["KORIMUND/NEW.CFG"] = "";
-                    EXPECT_EQ(host_files(c_), after) << where;
+                    EXPECT_EQ(host_files(c_), before) << where;
                 }
             }
         }

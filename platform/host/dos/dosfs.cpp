@@ -274,9 +274,13 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
         if (fd.get() < 0)  // ENOENT here: the folder has gone since it was opened
             return call.fail(dos_error(errno, errno == ENOENT ? Stage::folder : Stage::change),
                              err);
-        // The entry is made: a failure from here on leaves it, empty.
-        if (sys::stat_fd(fd.get(), st) != 0)
-            return call.fail(dos_error(errno, Stage::change), err);
+        // The entry is made: a create that fails from here on takes it away
+        // again, so that a failed create leaves nothing behind.
+        if (sys::stat_fd(fd.get(), st) != 0) {
+            uint16_t e = dos_error(errno, Stage::change);
+            ::unlinkat(r.folder(), p.name.c_str(), 0);
+            return call.fail(e, err);
+        }
         // Readable and writable by its owner whatever the umask, as DOS
         // knows no other owner.
         sys::chmod_fd(fd.get(), st.st_mode | S_IRUSR | S_IWUSR);
