@@ -195,6 +195,16 @@ static void discard_text(char **text) {
     }
 }
 
+/* A start-up file that cannot be loaded, edited or saved beside its text:
+ * nothing is written, and an empty file the program made goes again. */
+static void refuse_startup_file(const char *path, char **text, bool made_empty) {
+    discard_text(text);
+    if (made_empty) {
+        remove_file(path);
+    }
+    show_access_error(path);
+}
+
 static void update_startup_file(void) {
     char path[INSTALL_PATH_SIZE];
     char *text = NULL;
@@ -205,10 +215,7 @@ static void update_startup_file(void) {
     }
     bool made_empty = false;
     if (load_startup_file(path, &text, &made_empty) != 0) {
-        if (made_empty) {
-            remove_file(path); /* the empty file was the program's own */
-        }
-        show_access_error(path);
+        refuse_startup_file(path, &text, made_empty);
         return;
     }
     bool failed = false;
@@ -216,11 +223,7 @@ static void update_startup_file(void) {
     /* No memory for the edit, or none left for the save beside the text:
      * refused before the box says the setting will go in. */
     if (failed || !save_has_room(path)) {
-        discard_text(&text);
-        if (made_empty) {
-            remove_file(path);
-        }
-        show_access_error(path);
+        refuse_startup_file(path, &text, made_empty);
         return;
     }
     if (replaced) {

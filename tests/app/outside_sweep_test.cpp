@@ -163,7 +163,7 @@ TEST_F(OutsideSweep, EachCallFailingOrKilledInTurn) {
     std::map<std::string, int> counts = clean_run();
     ASSERT_GT(counts.size(), 3u);
     ASSERT_EQ(new_config_.size(), old_config().size());
-    int runs = 0;
+    int runs = 0, kills = 0;
     for (const auto &[name, count] : counts) {
         for (int n = 1; n <= count; ++n) {
             for (bool kill : {false, true}) {
@@ -171,18 +171,26 @@ TEST_F(OutsideSweep, EachCallFailingOrKilledInTurn) {
                 fresh_drive();
                 std::string inject = "inject=" + name + (kill ? ":signal=KILL" : ":error=EIO") +
                                      ":when=" + std::to_string(n);
-                Traced r = run({"-e", "trace=none", "-e", inject});
+                // strace injects only into calls it traces; the trace goes
+                // nowhere.
+                Traced r = run({"-o", "/dev/null", "-e", "trace=" + name, "-e", inject});
                 // An error ends the run normally; only the kill ends it by a
                 // signal, and nothing crashes.
                 if (!kill) {
                     EXPECT_LT(r.status, 128) << "the run crashed";
                 }
-                check_drive(kill && r.status == 128 + SIGKILL);
+                bool killed = kill && r.status == 128 + SIGKILL;
+                check_drive(killed);
                 ++runs;
+                kills += killed ? 1 : 0;
             }
         }
     }
     EXPECT_GT(runs, 100);
+    // The faults really reached the program: nearly every kill killed it
+    // (a call counted in the clean run may not come again after a change of
+    // course).
+    EXPECT_GT(kills, runs / 4);
 }
 
 }  // namespace
