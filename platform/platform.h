@@ -97,6 +97,10 @@ bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err);
 /* 3Ch create (or truncate) with the given attributes; the handle is opened
  * for reading and writing. */
 bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err);
+/* 5Bh create new file with the given attributes: fails (DOS_ERR_FILE_EXISTS)
+ * when the name is there already, so that nothing a file holds is lost to
+ * a look-up that said it was missing.  DOS 3.0 and later. */
+bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err);
 /* 3Dh open with access DOS_OPEN_READ, DOS_OPEN_WRITE or DOS_OPEN_READ_WRITE. */
 bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err);
 /* 3Eh close. */

@@ -229,15 +229,25 @@ bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
     return dos_call(&r, err);
 }
 
-bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
+/* 3Ch create and 5Bh create new file take the same registers. */
+static bool create_call(uint16_t function, const char *path, uint16_t attr, uint16_t *handle,
+                        uint16_t *err) {
     DosRegs r = dos_regs();
-    r.ax = 0x3C00;
+    r.ax = function;
     r.cx = attr;
     r.dx = near_address(path);
     if (!dos_call(&r, err))
         return false;
     *handle = r.ax;
     return true;
+}
+
+bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
+    return create_call(0x3C00, path, attr, handle, err);
+}
+
+bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
+    return create_call(0x5B00, path, attr, handle, err);
 }
 
 bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err) {

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,9 @@ int main(int argc, char **argv) {
                    stderr);
         return 2;
     }
+    // A write past the file-size limit (ulimit -f) fails as on a full disk,
+    // with the program's own error box, instead of killing the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     host::Options options;
     std::string error;
     if (!host::parse_options(argc, argv, options, error)) {

@@ -114,7 +114,10 @@ std::optional<uint16_t> take_path(Call &call, const char *path, DosPath &p, Look
 
 // Opens the regular file a found name is, for `flags`, and checks on the
 // descriptor what the look-up saw, since the entry may have changed since.
-uint16_t open_file(const Lookup &r, int flags, bool writing, Fd &fd, struct stat &st) {
+// A file with another name (st_nlink > 1) is refused for writing unless
+// `linked_ok` (create, which then puts a new file in its place).
+uint16_t open_file(const Lookup &r, int flags, bool writing, Fd &fd, struct stat &st,
+                   bool linked_ok = false) {
     if (r.target.empty())
         return DOS_ERR_ACCESS_DENIED;  // the name is a folder
     // O_NONBLOCK: a FIFO put in the file's place must not hang the open.
@@ -124,6 +127,10 @@ uint16_t open_file(const Lookup &r, int flags, bool writing, Fd &fd, struct stat
     if (sys::stat_fd(fd.get(), st) != 0)
         return dos_error(errno, Stage::name);
     if (!S_ISREG(st.st_mode) || (writing && !(st.st_mode & S_IWUSR)))
+        return DOS_ERR_ACCESS_DENIED;
+    // A file with another name (a hard link, perhaps to one outside the
+    // drive) is not written through this one.
+    if (writing && !linked_ok && st.st_nlink > 1)
         return DOS_ERR_ACCESS_DENIED;
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
     return 0;
@@ -227,9 +234,39 @@ std::vector<uint16_t> dos_open_files() {
 
 // ---- the DOS services ----
 
-bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
-    using namespace host::dosfs_impl;
-    Call call(host::DosCall::create, path);
+namespace host::dosfs_impl {
+namespace {
+
+// Makes the upper-case entry `p.name` in the folder that holds it, with
+// O_EXCL, so that an entry put there meanwhile (a hard link to a file
+// outside the drive among them) fails the call and is left as it is.  A
+// create that fails once the entry is made takes it away again.
+uint16_t make_entry(const DosPath &p, int dirfd, Fd &fd, Fd &folder, struct stat &st) {
+    folder = duplicate(dirfd);
+    if (folder.get() < 0)
+        return dos_error(errno, Stage::change);
+    fd = Fd(sys::open_beneath(dirfd, p.name, O_RDWR | O_CREAT | O_EXCL, 0666));
+    if (fd.get() < 0) {
+        // ENOENT here: the folder has gone since it was opened.
+        if (errno == EEXIST)
+            return DOS_ERR_FILE_EXISTS;
+        return dos_error(errno, errno == ENOENT ? Stage::folder : Stage::change);
+    }
+    if (sys::stat_fd(fd.get(), st) != 0) {
+        uint16_t e = dos_error(errno, Stage::change);
+        fd.reset();
+        ::unlinkat(dirfd, p.name.c_str(), 0);
+        return e;
+    }
+    // Readable and writable by its owner whatever the umask, as DOS knows
+    // no other owner.
+    sys::chmod_fd(fd.get(), st.st_mode | S_IRUSR | S_IWUSR);
+    return 0;
+}
+
+// 3Ch create and 5Bh create new file; `exclusive` for 5Bh.
+bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, uint16_t *handle,
+                 uint16_t *err) {
     DosPath p;
     Lookup r;
     if (auto e = take_path(call, path, p, r))
@@ -246,6 +283,10 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     if (free_handle() < 0)
         return call.fail(DOS_ERR_TOO_MANY_OPEN, err);
+    // Create new file: any entry the name stands for, or a link out in its
+    // place, is there already.
+    if (exclusive && (stands || r.is == Lookup::Is::blocked))
+        return call.fail(DOS_ERR_FILE_EXISTS, err);
     // The upper-case name is taken by a link that leads out of the drive.
     if (r.is == Lookup::Is::blocked && own)
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
@@ -255,35 +296,35 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
     struct stat st {};
     if (stands && own) {
         // The file the name is, emptied in place (through a link inside).
-        if (uint16_t e = retry_reads(p.drive, [&] { return open_file(r, O_RDWR, true, fd, st); }))
+        if (uint16_t e =
+                retry_reads(p.drive, [&] { return open_file(r, O_RDWR, true, fd, st, true); }))
             return call.fail(e, err);
         folder = duplicate(r.target_dir.get());
         if (folder.get() < 0)
             return call.fail(dos_error(errno, Stage::change), err);
-        if (sys::truncate_fd(fd.get(), 0) != 0)
+        if (st.st_nlink > 1) {
+            // A file with another name is never written into: a new file
+            // takes this name, and the other names keep their bytes.
+            fd.reset();
+            if (sys::unlink_at(r.target_dir.get(), r.target) != 0)
+                return call.fail(dos_error(errno, Stage::change), err);
+            note_changed_folder(r.target_dir.get());
+            DosPath at = p;
+            at.name = r.target;
+            if (uint16_t e = make_entry(at, r.target_dir.get(), fd, folder, st))
+                return call.fail(e == DOS_ERR_FILE_EXISTS ? uint16_t(DOS_ERR_ACCESS_DENIED) : e,
+                                 err);
+        } else if (sys::truncate_fd(fd.get(), 0) != 0) {
             return call.fail(dos_error(errno, Stage::change), err);
+        }
     } else {
         // A new entry of the upper-case spelling.  Another spelling of the
         // name (a twin left by a rename, or a link out) is never opened: it
         // keeps its bytes, and from now on the new entry is what the name
         // stands for, as it is first in byte order.
-        folder = duplicate(r.folder());
-        if (folder.get() < 0)
-            return call.fail(dos_error(errno, Stage::change), err);
-        fd = Fd(sys::open_beneath(r.folder(), p.name, O_RDWR | O_CREAT | O_EXCL, 0666));
-        if (fd.get() < 0)  // ENOENT here: the folder has gone since it was opened
-            return call.fail(dos_error(errno, errno == ENOENT ? Stage::folder : Stage::change),
-                             err);
-        // The entry is made: a create that fails from here on takes it away
-        // again, so that a failed create leaves nothing behind.
-        if (sys::stat_fd(fd.get(), st) != 0) {
-            uint16_t e = dos_error(errno, Stage::change);
-            ::unlinkat(r.folder(), p.name.c_str(), 0);
-            return call.fail(e, err);
-        }
-        // Readable and writable by its owner whatever the umask, as DOS
-        // knows no other owner.
-        sys::chmod_fd(fd.get(), st.st_mode | S_IRUSR | S_IWUSR);
+        if (uint16_t e = make_entry(p, r.folder(), fd, folder, st))
+            return call.fail(
+                e == DOS_ERR_FILE_EXISTS && !exclusive ? uint16_t(DOS_ERR_ACCESS_DENIED) : e, err);
     }
     // DOS makes the entry read-only at once; the handle stays writable.
     if (attr & DOS_ATTR_READ_ONLY)
@@ -294,6 +335,21 @@ bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err
         *handle = h;
     call.record().handle = h;
     return call.succeed();
+}
+
+}  // namespace
+}  // namespace host::dosfs_impl
+
+bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
+    using namespace host::dosfs_impl;
+    Call call(host::DosCall::create, path);
+    return create_file(call, path, attr, false, handle, err);
+}
+
+bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
+    using namespace host::dosfs_impl;
+    Call call(host::DosCall::create_new, path);
+    return create_file(call, path, attr, true, handle, err);
 }
 
 bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err) {
@@ -565,9 +621,11 @@ bool dos_rename(const char *from, const char *to, uint16_t *err) {
         return call.fail(e, err);
     if (pt.name.empty() || !valid_new_name(pt.name))
         return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    // The new name stands for an entry, or its upper-case spelling is taken
-    // (by a link that leads out).
-    if (rt.found() || rt.spelling == pt.name)
+    // The upper-case spelling of the new name is taken (by a file, a folder
+    // or a link).  A twin of another spelling is not: the upper-case entry
+    // is made beside it, which the name stands for from now on, and the
+    // twin keeps its bytes.
+    if (rt.spelling == pt.name)
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     const bool same_folder =
         from_folder.st_dev == to_folder.st_dev && from_folder.st_ino == to_folder.st_ino;

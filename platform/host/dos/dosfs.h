@@ -38,7 +38,21 @@
 //    would refuse the name (read-only, a directory).  The layer keeps no
 //    memory of twins: once the winner is renamed or deleted, the next
 //    spelling is what the name stands for, so that every call agrees at
-//    every moment.  New names (create, rename) are made upper case.
+//    every moment.  New names (create, create new, rename) are made upper
+//    case.  Rename works the same way: a rename to a name that stands for
+//    another spelling makes the upper-case entry beside it (never replacing
+//    an entry), so that a save that renames its file away and its new file
+//    into the name never ends on a twin, and the twin keeps its bytes.
+//    Only an entry of the upper-case spelling itself refuses a rename as an
+//    existing name does in DOS.  Create new file (5Bh) fails with
+//    DOS_ERR_FILE_EXISTS while the name stands for anything (a twin or a
+//    link out included), and otherwise makes the upper-case entry with
+//    O_CREAT | O_EXCL, so that a file put there meanwhile (by a rename, or a
+//    hard link to a file outside the drive) fails the call untouched.
+//  - Hard links: a file with another name (st_nlink > 1) is never written
+//    through the DOS name: create (3Ch) puts a new, empty file in its place
+//    (the other names keep their bytes), and open for writing is refused
+//    (access denied).  Reading it is allowed.
 //  - Components are taken as the host has them: a name longer than 8.3 is
 //    looked up as it is, not shortened.  Only find-first is limited to 8.3:
 //    it sees host entries whose names fit 8.3, since its record cannot hold
@@ -166,6 +180,7 @@ void dosfs_watch_calls(void (*begins)(bool changes_file), void (*ends)());
 enum class DosCall : uint8_t {
     any,  // faults only: every call counts
     create,
+    create_new,  // 5Bh
     open,
     read,
     write,

@@ -20,6 +20,7 @@ namespace dosfs_impl {
 bool writes_disk(DosCall k) {
     switch (k) {
         case DosCall::create:
+        case DosCall::create_new:
         case DosCall::write:
         case DosCall::close:
         case DosCall::set_attributes:
@@ -322,6 +323,8 @@ const char *dos_call_name(DosCall kind) {
             return "any";
         case DosCall::create:
             return "create";
+        case DosCall::create_new:
+            return "create_new";
         case DosCall::open:
             return "open";
         case DosCall::read:
@@ -363,6 +366,7 @@ std::string to_string(const DosCallRecord &r) {
     auto num = [](uint32_t v) { return std::to_string(v); };
     switch (r.kind) {
         case DosCall::create:
+        case DosCall::create_new:
         case DosCall::open:
         case DosCall::get_attributes:
         case DosCall::set_attributes:
@@ -389,6 +393,7 @@ std::string to_string(const DosCallRecord &r) {
     }
     switch (r.kind) {
         case DosCall::create:
+        case DosCall::create_new:
         case DosCall::open:
             return s + " = " + std::to_string(r.handle);
         case DosCall::find_first:
