@@ -152,12 +152,18 @@ static int16_t load_startup_file(const char *path, char **text, bool *made_empty
     *made_empty = false;
     int16_t r = load_text_file(path, text);
     if (r != 0 && startup_file_missing(path)) {
+        /* Made with "create new file": a file that is there by now after all
+         * is loaded as it is, never emptied. */
         uint16_t handle = create_file(path);
         if (handle) {
             close_file(handle);
             *made_empty = true;
         }
         r = load_text_file(path, text);
+        /* A file put in place of the empty one meanwhile is the user's. */
+        if (r == 0 && (*text)[0] != '\0') {
+            *made_empty = false;
+        }
     }
     return r;
 }
@@ -200,7 +206,7 @@ static void discard_text(char **text) {
 static void refuse_startup_file(const char *path, char **text, bool made_empty) {
     discard_text(text);
     if (made_empty) {
-        remove_file(path);
+        remove_empty_file(path);
     }
     show_access_error(path);
 }

@@ -21,9 +21,11 @@ static char config_path[CONFIG_PATH_SIZE];
 /* The new file while it is written, and the old one while it makes way. */
 static char config_new_path[CONFIG_PATH_SIZE];
 static char config_old_path[CONFIG_PATH_SIZE];
-static const char old_file_extension[] = ".O~K";
 
 enum { CONFIG_FILE_SIZE = CARD_CONFIG_HEADER_SIZE + CARD_CONFIG_SIZE };
+/* The bytes past the record are copied in pieces of at most the largest,
+ * as the heap allows, and of at least the smallest (kept on the stack). */
+enum { COPY_PIECE_LARGEST = 16384, COPY_PIECE_SMALLEST = 128 };
 static char config_header[CARD_CONFIG_HEADER_SIZE];
 
 /* A word of an entry as the file stores it (two's complement). */
@@ -233,28 +235,70 @@ int16_t read_card_config(const char *path, CardConfig *record) {
     return got == READ_FAILED ? 0 : 1;
 }
 
-/* Copies what an existing file holds past the record into the new file. */
+/* A piece of the heap for copying: the largest it gives up to `wanted`
+ * bytes, halved until it fits; null when not even a small one does. */
+static uint8_t *take_piece(uint16_t wanted, uint16_t *size) {
+    for (uint16_t n = wanted; n >= COPY_PIECE_SMALLEST; n = (uint16_t)(n / 2)) {
+        uint8_t *piece = (uint8_t *)malloc(n);
+        if (piece != 0) {
+            *size = n;
+            return piece;
+        }
+    }
+    return 0;
+}
+
+/* Copies what an existing file holds past the record into the new file,
+ * in the largest pieces the heap allows. */
 static bool copy_tail(uint16_t to) {
     uint16_t from = 0;
     uint16_t err = 0;
     if (!dos_open(config_path, DOS_OPEN_READ, &from, &err)) {
         return false;
     }
+    uint8_t small_piece[COPY_PIECE_SMALLEST];
+    uint16_t size = sizeof small_piece;
+    uint8_t *piece = take_piece(COPY_PIECE_LARGEST, &size);
+    uint8_t *buffer = piece != 0 ? piece : small_piece;
     uint32_t position = 0;
     bool ok = dos_seek(from, DOS_SEEK_SET, CONFIG_FILE_SIZE, &position, &err);
-    uint8_t piece[128];
     while (ok) {
         uint16_t done = 0;
-        if (!dos_read(from, piece, sizeof piece, &done, &err)) {
+        if (!dos_read(from, buffer, size, &done, &err) || done > size) {
             ok = false;
         } else if (done == 0) {
             break;
         } else {
-            ok = write_exactly(to, piece, done);
+            ok = write_exactly(to, buffer, done);
         }
     }
+    free(piece);
     dos_close(from, &err);
     return ok;
+}
+
+/* True when the file already begins with the current header and `record`,
+ * so that writing it would change nothing. */
+static bool file_has_record(const CardConfig *record) {
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_open(config_path, DOS_OPEN_READ, &handle, &err)) {
+        return false;
+    }
+    bool same = read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE) == READ_WHOLE &&
+                memcmp(config_header, current_header, CARD_CONFIG_HEADER_SIZE) == 0;
+    const uint8_t *want = (const uint8_t *)record;
+    uint8_t piece[64];
+    for (uint16_t at = 0; same && at < CARD_CONFIG_SIZE; at = (uint16_t)(at + sizeof piece)) {
+        uint16_t count = (uint16_t)(CARD_CONFIG_SIZE - at);
+        if (count > sizeof piece) {
+            count = (uint16_t)sizeof piece;
+        }
+        same = read_exactly(handle, piece, count) == READ_WHOLE &&
+               memcmp(piece, want + at, count) == 0;
+    }
+    dos_close(handle, &err);
+    return same;
 }
 
 const char *card_config_file(void) {
@@ -275,7 +319,13 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
         (exists && (attr & (DOS_ATTR_READ_ONLY | DOS_ATTR_DIRECTORY)))) {
         return 0;
     }
-    if (!remove_file(config_new_path) || !dos_create(config_new_path, 0, &handle, &err)) {
+    /* A record the file holds already is not written again. */
+    if (exists && file_has_record(record)) {
+        return 1;
+    }
+    /* Create new file: a file put under the new file's name meanwhile (a
+     * hard link to one elsewhere among them) fails the write untouched. */
+    if (!remove_file(config_new_path) || !dos_create_new(config_new_path, 0, &handle, &err)) {
         return 0;
     }
     bool written = write_exactly(handle, current_header, CARD_CONFIG_HEADER_SIZE) &&

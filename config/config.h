@@ -99,9 +99,11 @@ int16_t read_card_config(const char *path, CardConfig *record);
  * the old file is renamed to ZENTROVA.O~K, the new one takes its name, and
  * the old one is deleted; a failure puts the old file back.  So the file is
  * the old one or the new one, whole, after any failure; a run stopped
- * between the renames is finished by the next read.  1 when written, 0 when
- * not (an existing read-only file is not written), with the old file in
- * place. */
+ * between the renames, or whose undo failed, is finished by the next read.
+ * A file that already holds the current header and this record is left as
+ * it is.  1 when written (or nothing needed writing), 0 when not (an
+ * existing read-only file is not written), with the old file in place or,
+ * after a failed undo, the old and the new file whole under their names. */
 int16_t write_card_config(const char *path, const CardConfig *record);
 
 /* The path of the configuration file the last read or write named. */

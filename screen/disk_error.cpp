@@ -85,7 +85,7 @@ void install_disk_error_handler(void) {
 
 uint16_t create_file(const char *path) {
     uint16_t handle;
-    if (!dos_create(path, DOS_ATTR_ARCHIVE, &handle, 0)) {
+    if (!dos_create_new(path, DOS_ATTR_ARCHIVE, &handle, 0)) {
         return 0;
     }
     return handle;

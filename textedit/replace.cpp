@@ -7,6 +7,7 @@
 #include "textedit/textedit.h"
 
 const char new_file_extension[] = ".N~K";
+const char old_file_extension[] = ".O~K";
 
 void sibling_name(char *out, const char *path, const char *extension) {
     const char *name = path;
@@ -52,43 +53,31 @@ bool commit_and_close(uint16_t handle) {
 int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
                               bool keep_old) {
     uint16_t err = 0;
-    if (old_name != 0) {
-        /* An older file under the old name goes first; one that cannot go
-         * stops the replacement with nothing changed but the new file. */
-        if (!remove_file(old_name) || !dos_rename(path, old_name, &err)) {
+    /* An older file under the old name goes first; one that cannot go
+     * stops the replacement with nothing changed but the new file. */
+    if (!remove_file(old_name) || !dos_rename(path, old_name, &err)) {
+        remove_file(new_name);
+        return 1;
+    }
+    if (!dos_rename(new_name, path, &err)) {
+        /* Back as it was.  When even that fails, neither file is the only
+         * whole copy to lose: both stay under their own names, and the next
+         * run's finish_stopped_replace() puts the new one in place. */
+        if (dos_rename(old_name, path, &err)) {
             remove_file(new_name);
-            return 1;
         }
-        if (!dos_rename(new_name, path, &err)) {
-            /* Back as it was: the previous file under its own name. */
-            dos_rename(old_name, path, &err);
-            remove_file(new_name);
-            return 1;
-        }
-        if (!keep_old) {
-            /* The replacement is done; an old file left by a failure here
-             * is cleared by the next replacement. */
-            remove_file(old_name);
-        }
-    } else {
-        if (!remove_file(path)) {
-            remove_file(new_name);
-            return 1;
-        }
-        /* The previous file is gone by the caller's wish; the new one is
-         * whole and stays under its own name when it cannot take the name,
-         * for the next run to finish with. */
-        if (!dos_rename(new_name, path, &err)) {
-            return 1;
-        }
+        return 1;
+    }
+    if (!keep_old) {
+        /* The replacement is done; an old file left by a failure here is
+         * cleared by the next run's finish_stopped_replace(). */
+        remove_file(old_name);
     }
     dos_disk_reset();
     return 0;
 }
 
-/* True when the file at `path` can be opened and holds at least `smallest`
- * bytes. */
-static bool file_holds(const char *path, uint32_t smallest) {
+bool file_holds(const char *path, uint32_t smallest) {
     uint16_t handle = 0;
     uint16_t err = 0;
     if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
@@ -100,34 +89,67 @@ static bool file_holds(const char *path, uint32_t smallest) {
     return ok && length >= smallest;
 }
 
-void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
-                            uint32_t smallest) {
+bool remove_empty_file(const char *path) {
+    /* A file that cannot be read is not known to be empty: it stays. */
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
+        return err == DOS_ERR_FILE_NOT_FOUND;
+    }
+    uint32_t length = 0;
+    bool empty = dos_seek(handle, DOS_SEEK_END, 0, &length, &err) && length == 0;
+    dos_close(handle, &err);
+    return empty && remove_file(path);
+}
+
+/* True when DOS finds `path`. */
+static bool is_there(const char *path) {
     uint16_t attr = 0;
     uint16_t err = 0;
-    if (!dos_get_attributes(new_name, &attr, &err)) {
+    return dos_get_attributes(path, &attr, &err);
+}
+
+void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
+                            uint32_t smallest) {
+    bool has_new = is_there(new_name);
+    bool has_old = is_there(old_name);
+    if (!has_new && !has_old) {
         return;
     }
+    uint16_t attr = 0;
+    uint16_t err = 0;
     if (dos_get_attributes(path, &attr, &err)) {
-        /* The run that left the new file stopped before its renames: the
-         * file in place is the one in force. */
-        remove_file(new_name);
+        /* The file in place is the one in force: a new file is left by a run
+         * stopped before its renames, an old one by a run stopped after
+         * them. */
+        if (has_new) {
+            remove_file(new_name);
+        }
+        if (has_old) {
+            remove_file(old_name);
+        }
         return;
     }
     if (err != DOS_ERR_FILE_NOT_FOUND) {
         return; /* nothing is decided on a file that cannot be looked at */
     }
-    /* Stopped between the renames: the new file was whole before the first
-     * one was made. */
-    if (!file_holds(new_name, smallest)) {
-        /* Cut short while no file stood in place: a new file that never
-         * became whole. */
-        remove_file(new_name);
+    /* Stopped between the renames, or an undo that failed: the new file was
+     * whole before the first rename was made. */
+    if (has_new && file_holds(new_name, smallest)) {
+        if (dos_rename(new_name, path, &err)) {
+            if (has_old) {
+                remove_file(old_name);
+            }
+            dos_disk_reset();
+        }
         return;
     }
-    if (dos_rename(new_name, path, &err)) {
-        if (old_name != 0) {
-            remove_file(old_name);
-        }
+    /* A new file that never became whole (cut short while no file stood in
+     * place), and the old file back under its name. */
+    if (has_new) {
+        remove_file(new_name);
+    }
+    if (has_old && dos_rename(old_name, path, &err)) {
         dos_disk_reset();
     }
 }

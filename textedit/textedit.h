@@ -107,29 +107,35 @@ int16_t load_text_file(const char *path, char **text_ref);
  * path with the extension of its file name (from the last "." after the
  * last backslash) replaced by, or without one followed by, ".B~K".
  *
- * The new text goes first into a file of its own beside the file, the same
- * name with the extension ".N~K", which is committed and closed; then the
- * old backup is deleted, the file renamed to the backup and the new file
- * renamed to the file.  So the file holds its previous text or the new one
- * after any failure; a failure undoes what was done and removes the new
- * file.  Between the two renames the previous text is whole as the backup
- * and the new text as the ".N~K" file: finish_stopped_save() on the next run
- * puts it in place.  With bit 0 set the previous file is deleted instead
- * of kept.  Bit 1 set says the file is one the caller has just made empty:
- * it is no backup (an existing backup stays), and a failed save removes it
- * again.  A missing file is treated the same way, and is made empty first,
- * so that its name is never free while the new text is incomplete.
- * The file is made writable either way, and the new file has the normal
- * attribute.  Results:
+ * A text that is already the file's, byte for byte, changes nothing: no
+ * file is written or renamed and the backup stays (so that a second run
+ * with the same settings keeps the first run's backup).
+ *
+ * Otherwise the new text goes first into a file of its own beside the file,
+ * the same name with the extension ".N~K", made with "create new file" and
+ * committed; then put_new_file_in_place() puts it in the file's place, the
+ * previous file moving to the backup's name, or, when it is no backup, to
+ * the name with ".O~K", which is deleted at the end.  So the file holds its
+ * previous text or the new one after any failure, and between the two
+ * renames (or after an undo that failed) both texts are whole under their
+ * own names: finish_stopped_save() on the next run puts the new one in
+ * place.  With bit 0 set the previous file is no backup.  Bit 1 set says
+ * the file is one the caller has just made empty: it is no backup (an
+ * existing backup stays), and a failed save removes it again while it is
+ * still empty.  A missing file is treated the same way, and is made empty
+ * first (create new file, so that a file that appears meanwhile is never
+ * emptied), so that its name is never free while the new text is
+ * incomplete.  The file is made writable either way, and the new file has
+ * the normal attribute.  Results:
  *   0  written (and the previous file is the backup, when one was wanted
- *      and there was a previous file);
+ *      and there was a previous file), or nothing to write;
  *   1  the file could not be looked at, or the new file could not be
  *      written, committed or put in place: the file and the backup are as
- *      they were;
+ *      they were, or both texts are whole for the next run to finish;
  *   -2 no memory was left for a name: nothing changed.
  * The text is freed and *text_ref set to null once the new file was
- * created, whatever the writing gave; before that the text stays the
- * caller's. */
+ * created (or found to be the file already), whatever the writing gave;
+ * before that the text stays the caller's. */
 int16_t save_text_file(const char *path, char **text_ref, uint16_t flag);
 
 /* True when the heap has room for what save_text_file(path, ...) takes
@@ -137,17 +143,20 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag);
  * heap is refused before the user is told it will be saved. */
 bool save_has_room(const char *path);
 
-/* Finishes a save of `path` that was stopped between its renames (the file
- * missing, its ".N~K" file there) by putting the new file in place, and
- * removes a ".N~K" file left by a save stopped earlier.  Nothing else is
- * touched. */
+/* Finishes a save of `path` that was stopped between its renames, or whose
+ * undo failed (the file missing, its ".N~K" file there), by putting the new
+ * file in place, and removes the ".N~K" and ".O~K" files a save stopped
+ * before or after its renames left beside the file.  The backup is never
+ * touched.  See finish_stopped_replace(). */
 void finish_stopped_save(const char *path);
 
 /* ---- replacing a file whole ----------------------------------------- */
 
 /* The extension of the file that holds new contents until they are put in
- * place: ".N~K". */
+ * place, ".N~K", and of the previous file while it makes way when it is
+ * kept as no backup, ".O~K". */
 extern const char new_file_extension[];
+extern const char old_file_extension[];
 
 /* Writes into `out` the path with its file name's extension replaced by
  * (or, without one, followed by) `extension`; `out` needs
@@ -162,22 +171,32 @@ bool remove_file(const char *path);
 /* Commits (68h) and closes the handle; true when both worked. */
 bool commit_and_close(uint16_t handle);
 
+/* True when the file can be opened and holds at least `smallest` bytes. */
+bool file_holds(const char *path, uint32_t smallest);
+
+/* Deletes the file only while it holds no bytes (a file the program made
+ * empty, which another may have put a file of its own in place of); true
+ * when it is gone, or was never there. */
+bool remove_empty_file(const char *path);
+
 /* Puts the complete, committed file `new_name` in the place of `path`,
- * which exists.  With `old_name`, a file of that name is deleted, `path`
- * renamed to it and `new_name` renamed to `path`; a failure renames
- * everything back and removes `new_name`.  The old file stays when
- * `keep_old` is set (a backup), else it is deleted at the end.  Without
- * `old_name`, `path` is deleted and `new_name` renamed to it; a failed
- * rename then leaves the whole new file under its own name.  0 done, 1
+ * which exists: a file `old_name` is deleted, `path` renamed to it and
+ * `new_name` renamed to `path`.  The old file stays when `keep_old` is set
+ * (a backup), else it is deleted at the end.  A failure renames everything
+ * back and removes `new_name`; when the renaming back fails too, nothing
+ * more is removed, so that the previous contents stay whole as `old_name`
+ * and the new ones as `new_name`, for finish_stopped_replace().  0 done, 1
  * failed. */
 int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
                               bool keep_old);
 
-/* The next run's half of put_new_file_in_place: when `new_name` is there
- * and `path` is not, the run that made it stopped between its renames, so
- * `new_name` (when it holds at least `smallest` bytes) is renamed to `path`
- * and `old_name` (when given) deleted; when both are there, `new_name` is
- * removed. */
+/* The next run's half of put_new_file_in_place.  When `path` is there, a
+ * `new_name` (left by a run stopped before its renames) and an `old_name`
+ * (left after them) are removed.  When `path` is certainly missing, the run
+ * stopped between its renames or its undo failed: `new_name`, when it holds
+ * at least `smallest` bytes, is renamed to `path` and `old_name` deleted;
+ * otherwise a short `new_name` is removed and `old_name` renamed back to
+ * `path`.  Nothing is decided on a file that cannot be looked at. */
 void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
                             uint32_t smallest);
 

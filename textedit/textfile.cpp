@@ -168,19 +168,96 @@ static char *new_sibling_name(const char *path, const char *extension) {
     return name;
 }
 
-/* Writes the text into a new file `name`, committed and closed; on any
- * failure the file is removed again.  The text is freed once the file was
- * created. */
-static bool write_new_file(const char *name, char **text_ref) {
-    uint16_t handle = 0;
-    uint16_t err = 0;
-    if (!dos_create(name, 0, &handle, &err)) {
+/* The bytes the save writes for the text come one at a time: every LF as
+ * CR LF.  `pending_lf` is set between the CR and the LF of a line end. */
+struct FileFormReader {
+    const char *at;
+    bool pending_lf;
+};
+
+/* The next byte of the file form; false at the end of the text. */
+static bool next_file_byte(FileFormReader *reader, char *c) {
+    if (reader->pending_lf) {
+        reader->pending_lf = false;
+        *c = '\n';
+        ++reader->at;
+        return true;
+    }
+    if (*reader->at == 0) {
         return false;
     }
-    bool written = write_text(handle, *text_ref);
+    if (*reader->at == '\n') {
+        reader->pending_lf = true;
+        *c = '\r';
+        return true;
+    }
+    *c = *reader->at++;
+    return true;
+}
+
+/* True when the file at `path` holds exactly the bytes the save would
+ * write for `text`; false when it differs or cannot be read whole. */
+static bool file_is_text(const char *path, const char *text) {
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
+        return false;
+    }
+    uint16_t capacity = TEXT_FILE_PIECE;
+    char *buffer = (char *)malloc(capacity);
+    bool own_buffer = buffer != 0;
+    if (!own_buffer) {
+        buffer = spare_piece;
+        capacity = (uint16_t)sizeof spare_piece;
+    }
+    FileFormReader reader = {text, false};
+    bool same = true;
+    for (;;) {
+        uint16_t done = 0;
+        if (!dos_read(handle, buffer, capacity, &done, &err) || done > capacity) {
+            same = false;
+            break;
+        }
+        if (done == 0) {
+            char c;
+            same = !next_file_byte(&reader, &c);
+            break;
+        }
+        for (uint16_t i = 0; i < done && same; ++i) {
+            char c;
+            same = next_file_byte(&reader, &c) && c == buffer[i];
+        }
+        if (!same) {
+            break;
+        }
+    }
+    dos_close(handle, &err);
+    if (own_buffer) {
+        free(buffer);
+    }
+    return same;
+}
+
+/* Gives the text back to the heap and forgets its block. */
+static void free_text(char **text_ref) {
     note_text_block(0, 0);
     free(*text_ref);
     *text_ref = 0;
+}
+
+/* Writes the text into a new file `name`, committed and closed; on any
+ * failure the file is removed again.  The file is made with "create new
+ * file", so that one put under that name meanwhile (a hard link to a file
+ * elsewhere among them) fails the save and is never written into.  The
+ * text is freed once the file was created. */
+static bool write_new_file(const char *name, char **text_ref) {
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_create_new(name, 0, &handle, &err)) {
+        return false;
+    }
+    bool written = write_text(handle, *text_ref);
+    free_text(text_ref);
     if (!commit_and_close(handle) || !written) {
         remove_file(name);
         return false;
@@ -188,20 +265,21 @@ static bool write_new_file(const char *name, char **text_ref) {
     return true;
 }
 
-/* Makes an empty file at `path`; true when it was made. */
+/* Makes an empty file at `path`, which a look-up found missing; a file
+ * that is there by now fails it untouched.  True when it was made. */
 static bool create_empty(const char *path) {
     uint16_t handle = 0;
     uint16_t err = 0;
-    return dos_create(path, 0, &handle, &err) && commit_and_close(handle);
+    return dos_create_new(path, 0, &handle, &err) && commit_and_close(handle);
 }
 
 bool save_has_room(const char *path) {
     /* The same blocks in the same order as the save takes them, so that
      * what fits now fits then. */
     char *new_name = new_sibling_name(path, new_file_extension);
-    char *backup = new_name != 0 ? new_sibling_name(path, backup_extension) : 0;
-    bool room = backup != 0;
-    free(backup);
+    char *old_name = new_name != 0 ? new_sibling_name(path, backup_extension) : 0;
+    bool room = old_name != 0;
+    free(old_name);
     free(new_name);
     return room;
 }
@@ -210,7 +288,6 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
     if (text_ref == 0 || *text_ref == 0) {
         return 1;
     }
-    bool backup_wanted = (flag & 1) == 0;
     uint16_t err = 0;
 
     /* Only a file that is certainly missing counts as none: a file whose
@@ -221,14 +298,23 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
     if (!exists && err != DOS_ERR_FILE_NOT_FOUND) {
         return 1;
     }
+    /* Nothing to change: the backup stays the text before. */
+    if (exists && file_is_text(path, *text_ref)) {
+        free_text(text_ref);
+        return 0;
+    }
     /* A file the caller made empty, or none, holds nothing of the user's:
      * it is no backup (an older backup stays), and it goes again when the
      * save fails. */
     bool ours = !exists || (flag & 2) != 0;
+    bool keep_old = (flag & 1) == 0 && !ours;
+    /* The previous file makes way under the backup's name, or under a name
+     * of its own when it is no backup; the two are of one length. */
     char *new_name = new_sibling_name(path, new_file_extension);
-    char *backup = 0;
-    if (new_name == 0 ||
-        (backup_wanted && !ours && (backup = new_sibling_name(path, backup_extension)) == 0)) {
+    char *old_name = new_name != 0
+                         ? new_sibling_name(path, keep_old ? backup_extension : old_file_extension)
+                         : 0;
+    if (old_name == 0) {
         free(new_name);
         return -2;
     }
@@ -242,21 +328,22 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
                         : create_empty(path);
     /* A new file left by a save that was stopped goes first. */
     if (ready && remove_file(new_name) && write_new_file(new_name, text_ref)) {
-        result = put_new_file_in_place(path, new_name, backup, true);
+        result = put_new_file_in_place(path, new_name, old_name, keep_old);
     }
     if (ours && result != 0) {
-        remove_file(path);
-        remove_file(new_name);
+        remove_empty_file(path);
     }
-    free(backup);
+    free(old_name);
     free(new_name);
     return result;
 }
 
 void finish_stopped_save(const char *path) {
     char *new_name = new_sibling_name(path, new_file_extension);
-    if (new_name != 0) {
-        finish_stopped_replace(path, new_name, 0, 0);
-        free(new_name);
+    char *old_name = new_name != 0 ? new_sibling_name(path, old_file_extension) : 0;
+    if (old_name != 0) {
+        finish_stopped_replace(path, new_name, old_name, 0);
     }
+    free(old_name);
+    free(new_name);
 }

@@ -548,18 +548,20 @@ TEST_F(ConfigFile, NextReadFinishesAStoppedWrite) {
 }
 
 TEST_F(ConfigFile, FailedCreateIsNotWritten) {
-    host::dos_fail_call(host::DosCall::create, 1, DOS_ERR_ACCESS_DENIED);
+    host::dos_fail_call(host::DosCall::create_new, 1, DOS_ERR_ACCESS_DENIED);
     EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 0);
     EXPECT_FALSE(fs::exists(cfg()));
 }
 
 TEST_F(ConfigFile, ExistingFileThatCannotBeOpenedIsNeverCut) {
-    // The open for writing fails for a reason other than a missing file (a
-    // critical error answered Fail): the file is not created over.
+    // The open that copies the file's tail fails for a reason other than a
+    // missing file (a critical error answered Fail): the file is not
+    // created over.  (The first open only compares the file with the
+    // record.)
     Bytes before = file_of(kCurrent, pattern(1292));
     before.insert(before.end(), {'T', 'A', 'I', 'L'});
     put(cfg(), before);
-    host::dos_fail_call(host::DosCall::open, 1, DOS_ERR_FAIL_ON_INT24);
+    host::dos_fail_call(host::DosCall::open, 2, DOS_ERR_FAIL_ON_INT24);
     EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 0);
     EXPECT_EQ(get(cfg()), before);
 }

@@ -199,22 +199,22 @@ TEST_F(FileCallTest, CreateInAMissingDirectoryGivesZero) {
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/MISSING"));
 }
 
+// The file is made only when no file has the name: one that is there
+// keeps its bytes.
 TEST_F(FileCallTest, CreateMakesAnEmptyFileAndCloseReleasesTheHandle) {
     {
         std::ofstream old(dir_ + "/AUTOEXEC.BAT");
         old << "PATH C:\\DOS\r\n";
     }
-    uint16_t handle = create_file("C:\\AUTOEXEC.BAT");
+    EXPECT_EQ(create_file("C:\\AUTOEXEC.BAT"), 0);
+    EXPECT_EQ(std::filesystem::file_size(dir_ + "/AUTOEXEC.BAT"), 13u);
+
+    uint16_t handle = create_file("C:\\NEW.BAT");
     ASSERT_NE(handle, 0);
     close_file(handle);
-    EXPECT_EQ(std::filesystem::file_size(dir_ + "/AUTOEXEC.BAT"), 0u);
+    EXPECT_EQ(std::filesystem::file_size(dir_ + "/NEW.BAT"), 0u);
     uint16_t err = 0;
     EXPECT_FALSE(dos_close(handle, &err));
-
-    handle = create_file("C:\\NEW.BAT");
-    ASSERT_NE(handle, 0);
-    close_file(handle);
-    EXPECT_TRUE(std::filesystem::exists(dir_ + "/NEW.BAT"));
 }
 
 }  // namespace

@@ -159,7 +159,13 @@ TEST_P(LoadSave, GivesTextAndBytes) {
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
     EXPECT_EQ(text_, nullptr);
     EXPECT_EQ(get("AUTOEXEC.BAT"), c.saved);
-    EXPECT_EQ(get("AUTOEXEC.B~K"), c.file);
+    // A save that would write the file's own bytes again changes nothing,
+    // so that the backup stays the text before.
+    if (c.saved == c.file) {
+        EXPECT_FALSE(exists("AUTOEXEC.B~K"));
+    } else {
+        EXPECT_EQ(get("AUTOEXEC.B~K"), c.file);
+    }
 }
 
 std::string big_crlf(size_t bytes) {
@@ -395,9 +401,36 @@ TEST_F(TextFile, SaveReplacesReadOnlyOldBackup) {
     put("AUTOEXEC.B~K", "ANCIENT\r\n");
     set_read_only("AUTOEXEC.B~K");
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 2), 0);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
     EXPECT_EQ(get("AUTOEXEC.B~K"), "CURRENT\r\n");
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "CURRENT\r\nNEXT\r\n");
+}
+
+// The same text saved again is no new version: nothing is written or
+// renamed, the backup stays the text before the first save, and the text is
+// given back as a save gives it back.
+TEST_F(TextFile, SaveOfTheFilesOwnBytesChangesNothing) {
+    put("AUTOEXEC.BAT", "CURRENT\r\n");
+    put("AUTOEXEC.B~K", "BEFORE\r\n");
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    host::dos_clear_call_log();
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(calls_of(host::DosCall::create_new) + calls_of(host::DosCall::create) +
+                  calls_of(host::DosCall::rename) + calls_of(host::DosCall::remove) +
+                  calls_of(host::DosCall::write),
+              0);
     EXPECT_EQ(get("AUTOEXEC.BAT"), "CURRENT\r\n");
+    EXPECT_EQ(get("AUTOEXEC.B~K"), "BEFORE\r\n");
+    // One byte more or less, or a line end of another kind, is a change.
+    for (const char *file : {"CURRENT\r\n\r\n", "CURRENT\r", "CURRENT\n", "CURRENT\r\n\x1A"}) {
+        put("AUTOEXEC.BAT", file);
+        ASSERT_EQ(insert_line_after(&text_, "CURRENT\n", nullptr, 0), 0);
+        EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), "CURRENT\r\n");
+        EXPECT_EQ(get("AUTOEXEC.B~K"), file);
+    }
 }
 
 TEST_F(TextFile, SaveWithoutBackupWritesInPlace) {
@@ -456,7 +489,7 @@ TEST_F(TextFile, SaveWithoutMemoryForBackupNameChangesNothing) {
     put("AUTOEXEC.B~K", "ANCIENT\r\n");
     ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
     char *text = text_;
-    host::heap_fail_at(1);
+    host::heap_fail_at(3);  // the comparing piece, the new file's name, then the backup name
     EXPECT_EQ(save_text_file(kPath, &text_, 0), -2);
     EXPECT_EQ(text_, text);
     EXPECT_EQ(std::string(text_), "NEXT\n");
@@ -468,11 +501,14 @@ TEST_F(TextFile, SaveWithoutMemoryForPieceStillWritesAll) {
     const std::string file = big_crlf(50000);
     put("AUTOEXEC.BAT", file);
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
-    host::heap_fail_at(3);  // the new file's name, the backup name, then the piece
+    ASSERT_EQ(insert_line_after(&text_, "REM NEW\n", nullptr, 2), 0);
+    // The comparing piece, the new file's name, the backup name, then the
+    // writing piece.
+    host::heap_fail_at(4);
     host::dos_clear_call_log();
     long live = host::heap_live_blocks();
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
-    EXPECT_EQ(get("AUTOEXEC.BAT"), file);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), file + "REM NEW\r\n");
     EXPECT_EQ(get("AUTOEXEC.B~K"), file);
     EXPECT_EQ(host::heap_live_blocks(), live - 1);
 }
@@ -482,6 +518,7 @@ TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
     put("AUTOEXEC.BAT", file);
     long live = host::heap_live_blocks();
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    ASSERT_EQ(insert_line_after(&text_, "REM NEW\n", nullptr, 2), 0);
     host::dos_clear_call_log();
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
     EXPECT_EQ(text_, nullptr);
@@ -494,7 +531,7 @@ TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
         }
     }
     EXPECT_EQ(writes, 4);
-    EXPECT_EQ(get("AUTOEXEC.BAT"), file);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), file + "REM NEW\r\n");
 }
 
 TEST_F(TextFile, SaveWithoutText) {
@@ -679,7 +716,11 @@ TEST_F(TextFile, SaveCommitsTheNewFileBeforeTheRenames) {
             calls.push_back(host::to_string(record));
         }
     }
-    const std::vector<std::string> expected = {"create C:\\AUTOEXEC.N~K = 5",
+    // The file is read first, to see whether the text is new at all.
+    const std::vector<std::string> expected = {"open C:\\AUTOEXEC.BAT = 5",
+                                               "read 5 16384 = 10",
+                                               "close 5 = ok",
+                                               "create_new C:\\AUTOEXEC.N~K = 5",
                                                "write 5 6 = 6",
                                                "commit 5 = ok",
                                                "close 5 = ok",
@@ -707,7 +748,7 @@ TEST_F(TextFile, NextRunFinishesAStoppedSave) {
     // Nothing is decided on a file that cannot be looked at.
     fs::remove(host_path("AUTOEXEC.BAT"));
     put("AUTOEXEC.N~K", "NEXT\r\n");
-    host::dos_fail_call(host::DosCall::get_attributes, 2, DOS_ERR_ACCESS_DENIED);
+    host::dos_fail_call(host::DosCall::get_attributes, 3, DOS_ERR_ACCESS_DENIED);  // the file's
     finish_stopped_save(kPath);
     EXPECT_FALSE(exists("AUTOEXEC.BAT"));
     EXPECT_TRUE(exists("AUTOEXEC.N~K"));
@@ -783,10 +824,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "PREVIOUS\r\n", nullptr},
         SteeringFault{"CommitFails", true, host::DosCall::commit, DOS_ERR_WRITE_FAULT, 1,
                       "PREVIOUS\r\n", nullptr},
-        SteeringFault{"CreateFails", true, host::DosCall::create, DOS_ERR_ACCESS_DENIED, 1,
+        SteeringFault{"CreateFails", true, host::DosCall::create_new, DOS_ERR_ACCESS_DENIED, 1,
                       "PREVIOUS\r\n", nullptr},
-        SteeringFault{"CreateFailsNoFile", false, host::DosCall::create, DOS_ERR_ACCESS_DENIED, 1,
-                      nullptr, nullptr},
+        SteeringFault{"CreateFailsNoFile", false, host::DosCall::create_new, DOS_ERR_ACCESS_DENIED,
+                      1, nullptr, nullptr},
         // No file before (the fault is on a call the save never makes):
         // one is made for the new text, and no backup.
         SteeringFault{"NoFileBefore", false, host::DosCall::find_first, DOS_ERR_ACCESS_DENIED, 0,
@@ -796,7 +837,7 @@ TEST_F(TextFile, SaveFailedCreateKeepsTextAndFile) {
     put("AUTOEXEC.BAT", "PREVIOUS\r\n");
     ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
     char *text = text_;
-    host::dos_fail_call(host::DosCall::create, 1, DOS_ERR_ACCESS_DENIED);
+    host::dos_fail_call(host::DosCall::create_new, 1, DOS_ERR_ACCESS_DENIED);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
     EXPECT_EQ(text_, text);
     EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
