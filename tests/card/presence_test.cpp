@@ -220,15 +220,14 @@ TEST_P(MaskTest, EachBitCountsExactlyWhenInTheMask) {
     const uint8_t mask = host::card_sim_probe_mask(position);
     for (int bit = 0; bit < 8; ++bit) {
         const bool compared = (mask >> bit) & 1;
-        SCOPED_TRACE(testing::Message() << "bit " << bit << (compared ? " in" : " outside")
-                                        << " the mask");
+        SCOPED_TRACE(testing::Message()
+                     << "bit " << bit << (compared ? " in" : " outside") << " the mask");
         start();
         host::card_knobs().moving = position;
         host::card_knobs().moving_bits = uint8_t(1u << bit);
         EXPECT_EQ(select_card_base(0x2AD6), compared ? 0 : 1);
         EXPECT_EQ(count_agreeing_registers(), compared ? 38 : 39);
-        EXPECT_EQ(take_trace().size(),
-                  1 + kWake + (compared ? 3 * kRepeatAttempt : kFullAttempt));
+        EXPECT_EQ(take_trace().size(), 1 + kWake + (compared ? 3 * kRepeatAttempt : kFullAttempt));
     }
 }
 

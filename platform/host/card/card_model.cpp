@@ -117,12 +117,13 @@ uint8_t read_direct(CardModel *card, uint8_t n) {
     bool alike = i < card->knobs.alike;
     if (card->direct[0xFF] != 0x03)
         return alike ? 0x00 : card->mode3[i];
-    if (i < card->knobs.agree)
-        return (uint8_t)((alike ? 0x00 : card->mode3[i]) ^ moved);
     int repeat = card->knobs.repeat < 1 ? 1 : card->knobs.repeat;
-    if (i >= repeat && card->drift_phase)
-        return (uint8_t)(card->drift[i] ^ moved);
-    return (uint8_t)(card->mode3[i] ^ moved);
+    uint8_t v = card->mode3[i];
+    if (i < card->knobs.agree)
+        v = alike ? 0x00 : card->mode3[i];
+    else if (i >= repeat && card->drift_phase)
+        v = card->drift[i];
+    return (uint8_t)(v ^ moved);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ struct CardModel {
     uint8_t indirect[256];
     unsigned fail_left;
     bool zero_since_mode3;
-    bool drift_phase;  // flips at each write of 0x03 to 0xFF
+    bool drift_phase;                 // flips at each write of 0x03 to 0xFF
     int compared_reads;               // pattern reads since the last write to indirect 0x22
     uint8_t mode3[CARD_PROBE_COUNT];  // readings under 0xFF=0x03
     uint8_t drift[CARD_PROBE_COUNT];  // the second reading of a drifting entry
