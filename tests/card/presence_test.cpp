@@ -208,6 +208,35 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// One bit of one probe register moves alone between the two 0x03 readings,
+// every other bit of the table stays still: the card is found exactly
+// when the bit lies outside the register's mask as the card knows it, and
+// otherwise every attempt fails at the repeated readings on that register
+// alone.  So each mask of the table is the card's, bit for bit.
+class MaskTest : public CardTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MaskTest, EachBitCountsExactlyWhenInTheMask) {
+    const int position = GetParam();
+    const uint8_t mask = host::card_sim_probe_mask(position);
+    for (int bit = 0; bit < 8; ++bit) {
+        const bool compared = (mask >> bit) & 1;
+        SCOPED_TRACE(testing::Message()
+                     << "bit " << bit << (compared ? " in" : " outside") << " the mask");
+        start();
+        host::card_knobs().moving = position;
+        host::card_knobs().moving_bits = uint8_t(1u << bit);
+        EXPECT_EQ(select_card_base(0x2AD6), compared ? 0 : 1);
+        EXPECT_EQ(count_agreeing_registers(), compared ? 38 : 39);
+        EXPECT_EQ(take_trace().size(), 1 + kWake + (compared ? 3 * kRepeatAttempt : kFullAttempt));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Card, MaskTest, ::testing::Range(0, 39), [](const auto &info) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Register%02X", host::card_sim_probe_register(info.param));
+    return std::string(name);
+});
+
 // The five indirect registers are written back whether the test passes or
 // fails; the values are ones the card reads back unchanged.
 class IndirectRestoreTest : public CardTest, public ::testing::WithParamInterface<int> {};

@@ -108,6 +108,9 @@ TEST_F(CardModelTest, ReleaseSequenceLetsGo) {
     EXPECT_TRUE(card.selected);
 }
 
+// Under 0x03 a reading repeats within a round; from one round to the next
+// (a write of 0x03 each) it repeats in the bits of its mask, and every bit
+// the mask leaves out moves.
 TEST_F(CardModelTest, ProbeRegistersFollowRegisterFF) {
     select();
     std::set<int> readings;
@@ -119,7 +122,10 @@ TEST_F(CardModelTest, ProbeRegistersFollowRegisterFF) {
         int v = get(reg);
         EXPECT_NE(v & mask, 0) << "position " << i;
         EXPECT_EQ(get(reg), v) << "a healthy card repeats, position " << i;
-        readings.insert(v);
+        put(0xFF, 0x03);
+        int next = get(reg);
+        EXPECT_EQ(v ^ next, uint8_t(~mask)) << "position " << i;
+        readings.insert(next);
     }
     EXPECT_EQ(readings.size(), size_t(CARD_PROBE_COUNT)) << "readings are distinct";
     EXPECT_EQ(card_model_probe_register(CARD_PROBE_COUNT), 0);

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "platform/host/machine.h"
 #include "platform/host/program.h"
@@ -316,6 +318,165 @@ TEST_F(TextEdit, InsertWithoutMemory) {
     EXPECT_EQ(insert_line_after(&text_, kNewLine, "SET ", 1), -2);
     EXPECT_EQ(text(), "SET A=1");
 }
+
+// ---- the 16-bit limit ------------------------------------------------------
+
+// A text and its terminator must fit a block whose size is a 16-bit number:
+// an edit that leaves 65,534 bytes is made, one that would leave 65,535 or
+// more is refused as out of memory, -2, with the text and its block as they
+// were.
+constexpr size_t kLargestText = 0xFFFE;
+
+// `n` bytes (n > 0) of lines that no edit here looks for, the last one ended.
+std::string filler(size_t n) {
+    std::string s(n, 'x');
+    for (size_t i = 63; i < n; i += 64) {
+        s[i] = '\n';
+    }
+    s[n - 1] = '\n';
+    return s;
+}
+
+// One edit that leaves a text of a given length.
+struct LimitSetup {
+    bool has_text;
+    std::string before;
+    std::function<int16_t(char **)> edit;
+    std::string made;     // the text when the edit is made
+    std::string refused;  // the text when it is refused
+};
+
+struct LimitEdit {
+    const char *name;
+    LimitSetup (*setup)(size_t length);
+};
+
+// "SET KORIMUNDX=OLD" as the last line (with no line end) or the first of a
+// text, its value replaced by one that makes the text `length` bytes long.
+LimitSetup replace_value(size_t length, uint16_t mode, bool last_line) {
+    const std::string line = "SET KORIMUNDX=";
+    const size_t kept = 65000;  // all but the value
+    LimitSetup s;
+    s.has_text = true;
+    std::string value(length - kept, 'v');
+    if (last_line) {
+        std::string head = filler(kept - line.size());
+        s.before = head + line + "OLD";
+        s.made = head + line + value;
+    } else {
+        std::string tail = "\n" + filler(kept - line.size() - 1);
+        s.before = line + "OLD" + tail;
+        s.made = line + value + tail;
+    }
+    s.refused = s.before;
+    s.edit = [value, mode](char **text) {
+        return replace_in_lines(text, "^set korimundx=", nullptr, value.c_str(), mode);
+    };
+    return s;
+}
+
+// A new line of `line_length` bytes after the "SET A=1" line of `head`.
+LimitSetup insert_after(const std::string &head, const std::string &tail, size_t line_length) {
+    LimitSetup s;
+    s.has_text = true;
+    s.before = head + tail;
+    const std::string line = "SET KORIMUNDX=" + std::string(line_length - 15, 'v') + "\n";
+    const bool needs_line_end = head.back() != '\n';
+    s.made = head + (needs_line_end ? "\n" : "") + line + tail;
+    // A line feed that had to go first stays when the line itself is
+    // refused, as on any lack of memory.
+    s.refused = head + (needs_line_end ? "\n" : "") + tail;
+    s.edit = [line](char **text) { return insert_line_after(text, line.c_str(), "SET ", 1); };
+    return s;
+}
+
+std::ostream &operator<<(std::ostream &os, const LimitEdit &e) {
+    return os << e.name;
+}
+
+const LimitEdit kLimitEdits[] = {
+    {"SpliceInsert",
+     [](size_t length) {
+         LimitSetup s;
+         s.has_text = true;
+         s.before = filler(65000);
+         std::string insert(length - s.before.size(), 'i');
+         s.made = s.before;
+         s.made.insert(10, insert);
+         s.refused = s.before;
+         s.edit = [insert](char **text) { return splice_text(text, 10, 0, insert.c_str()); };
+         return s;
+     }},
+    // A text of the largest length, edited in place or grown by one or two.
+    {"SpliceReplaceInLargestText",
+     [](size_t length) {
+         LimitSetup s;
+         s.has_text = true;
+         s.before = filler(kLargestText);
+         std::string insert(length - kLargestText + 5, 'i');
+         s.made = s.before;
+         s.made.replace(100, 5, insert);
+         s.refused = s.before;
+         s.edit = [insert](char **text) { return splice_text(text, 100, 5, insert.c_str()); };
+         return s;
+     }},
+    {"ReplaceLastMatch", [](size_t length) { return replace_value(length, 0, true); }},
+    {"ReplaceEveryMatch", [](size_t length) { return replace_value(length, 4, false); }},
+    {"InsertAfterSetLine",
+     [](size_t length) {
+         const std::string head = filler(64000) + "SET A=1\n";
+         const std::string tail = filler(1000);
+         return insert_after(head, tail, length - head.size() - tail.size());
+     }},
+    {"InsertAfterLineFeedFirst",
+     [](size_t length) {
+         const std::string head = filler(65000) + "SET A=1";
+         return insert_after(head, "", length - head.size() - 1);
+     }},
+    {"InsertAsWholeText",
+     [](size_t length) {
+         LimitSetup s;
+         s.has_text = false;
+         std::string line(length - 1, 'v');
+         line += '\n';
+         s.made = line;
+         s.refused = "(none)";
+         s.edit = [line](char **text) { return insert_line_after(text, line.c_str(), "SET ", 1); };
+         return s;
+     }},
+};
+
+class EditLimit : public TextEdit,
+                  public ::testing::WithParamInterface<std::tuple<LimitEdit, size_t>> {};
+
+TEST_P(EditLimit, TextAndTerminatorFitSixteenBits) {
+    const size_t length = std::get<1>(GetParam());
+    const LimitSetup s = std::get<0>(GetParam()).setup(length);
+    ASSERT_EQ(s.made.size(), length);
+    if (s.has_text) {
+        make(s.before);
+    }
+    char *block = text_;
+    if (length <= kLargestText) {
+        EXPECT_EQ(s.edit(&text_), 0);
+        EXPECT_EQ(text(), s.made);
+    } else {
+        EXPECT_EQ(s.edit(&text_), -2);
+        EXPECT_EQ(text(), s.refused);
+        if (s.refused == s.before) {
+            EXPECT_EQ(text_, block);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheEdge, EditLimit,
+                         ::testing::Combine(::testing::ValuesIn(kLimitEdits),
+                                            ::testing::Values(kLargestText, kLargestText + 1,
+                                                              kLargestText + 2)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) + "To" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 struct InsertCase {
     const char *before;

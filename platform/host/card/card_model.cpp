@@ -107,15 +107,23 @@ uint8_t read_direct(CardModel *card, uint8_t n) {
     int i = probe_position(n);
     if (i < 0)
         return card->direct[n];
+    uint8_t moved = 0;
+    if (card->drift_phase && card->knobs.moving < 0)
+        moved = (uint8_t)~probe[i].mask;
+    else if (card->drift_phase && i == card->knobs.moving)
+        moved = card->knobs.moving_bits;
     if (card->fail_left > 0)
-        return card->mode3[i];  // stale readings that ignore register 0xFF
+        return (uint8_t)(card->mode3[i] ^ moved);  // stale readings that ignore register 0xFF
     bool alike = i < card->knobs.alike;
-    if (card->direct[0xFF] != 0x03 || i < card->knobs.agree)
+    if (card->direct[0xFF] != 0x03)
         return alike ? 0x00 : card->mode3[i];
     int repeat = card->knobs.repeat < 1 ? 1 : card->knobs.repeat;
-    if (i >= repeat && card->drift_phase)
-        return card->drift[i];
-    return card->mode3[i];
+    uint8_t v = card->mode3[i];
+    if (i < card->knobs.agree)
+        v = alike ? 0x00 : card->mode3[i];
+    else if (i >= repeat && card->drift_phase)
+        v = card->drift[i];
+    return (uint8_t)(v ^ moved);
 }
 
 }  // namespace
@@ -150,6 +158,8 @@ void card_model_reset(CardModel *card, uint16_t base, unsigned fail) {
     card->knobs.alike = CARD_PROBE_COUNT;
     card->knobs.repeat = CARD_PROBE_COUNT;
     card->knobs.matches = compared_read_count;
+    card->knobs.moving = -1;
+    card->knobs.moving_bits = 0;
     card->selected = false;
     card->release_stage = 0;
     card->index = 0;

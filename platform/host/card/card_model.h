@@ -30,11 +30,22 @@ struct CardModelKnobs {
     // Of the 40 compared reads of indirect registers 0x2E and 0x0A in one
     // indirect-register test, how many come back as written (healthy: 40).
     int matches;
+    // When 0 or more: the one position whose bits move, and only
+    // `moving_bits` there; every other bit of the table stays still (a
+    // healthy card: -1, the bits outside each mask move).
+    int moving;
+    uint8_t moving_bits;
 };
 
 // One card.  Its two ports at `base` answer only while it is selected there;
 // behind them a file of direct registers by index, and indirect registers
 // behind 0x80 (number) and 0x81 (value).
+//
+// Under 0xFF=0x03 the bits a probe entry's mask leaves out are status bits
+// that move: each write of 0x03 to 0xFF starts a round of readings, and they
+// read inverted in every other round.  So the two 0x03 readings the presence
+// test compares differ in every such bit and agree in every other one, and a
+// mask that takes in one bit too many fails the test.
 struct CardModel {
     uint16_t base;
     // The first `fail` rounds of presence-test readings after each select
@@ -54,7 +65,7 @@ struct CardModel {
     uint8_t indirect[256];
     unsigned fail_left;
     bool zero_since_mode3;
-    bool drift_phase;
+    bool drift_phase;                 // flips at each write of 0x03 to 0xFF
     int compared_reads;               // pattern reads since the last write to indirect 0x22
     uint8_t mode3[CARD_PROBE_COUNT];  // readings under 0xFF=0x03
     uint8_t drift[CARD_PROBE_COUNT];  // the second reading of a drifting entry
@@ -75,6 +86,7 @@ bool card_model_out16(CardModel *card, uint16_t port, uint16_t value);
 // meaningful bits at each position 0..38; 0 outside the table.
 uint8_t card_model_probe_register(int position);
 uint8_t card_model_probe_mask(int position);
-// The card's readings under 0xFF=0x03, and their drifted second readings,
-// for every position of the probe table.
+// The card's readings under 0xFF=0x03 in a round where the moving bits are
+// at rest, and their drifted second readings, for every position of the
+// probe table.
 void card_model_readings(uint8_t mode3[CARD_PROBE_COUNT], uint8_t drift[CARD_PROBE_COUNT]);

@@ -40,7 +40,7 @@ using CardKnobs = CardModelKnobs;
 CardKnobs &card_knobs();
 
 // The reading the card gives for probe-table position 0..38 under 0xFF=0x03
-// (before any drift), and the table's register numbers and masks as the
+// (in a round where nothing moves or drifts), and the table's register numbers and masks as the
 // card knows them.
 uint8_t card_sim_mode3_reading(int position);
 uint8_t card_sim_probe_register(int position);
