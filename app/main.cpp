@@ -224,6 +224,9 @@ static void update_startup_file(void) {
         refuse_startup_file(path, &text, made_empty);
         return;
     }
+    /* An empty file found there (one a stopped run made, say) holds nothing
+     * to keep: it is no backup, since the older backup is worth more. */
+    bool found_empty = !made_empty && text[0] == '\0' && file_is_empty(path);
     bool failed = false;
     bool replaced = edit_startup_text(&text, &failed);
     /* No memory for the edit, or none left for the save beside the text:
@@ -239,7 +242,8 @@ static void update_startup_file(void) {
     }
     /* The empty file the program made is no backup: an AUTOEXEC.B~K that
      * is there stays, and a failed save takes the empty file away again. */
-    int16_t saved = save_text_file(path, &text, made_empty ? 2 : 0);
+    uint16_t flag = made_empty ? 2 : found_empty ? 1 : 0;
+    int16_t saved = save_text_file(path, &text, flag);
     /* A save that could not go ahead hands the text back. */
     discard_text(&text);
     if (saved != 0) {

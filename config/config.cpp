@@ -18,6 +18,10 @@ static_assert(sizeof(older_header) == CARD_CONFIG_HEADER_SIZE + 1, "header is 32
 static_assert(sizeof(oldest_header) == CARD_CONFIG_HEADER_SIZE + 1, "header is 32 characters");
 
 static char config_path[CONFIG_PATH_SIZE];
+/* The last read found no file: one that is there by the write (a look-up
+ * that said missing, or a file put there since) is not the one read, and is
+ * not written over with the defaults. */
+static bool config_read_missing;
 /* The new file while it is written, and the old one while it makes way. */
 static char config_new_path[CONFIG_PATH_SIZE];
 static char config_old_path[CONFIG_PATH_SIZE];
@@ -219,6 +223,7 @@ int16_t read_card_config(const char *path, CardConfig *record) {
     uint16_t handle;
     uint16_t err = 0;
     ReadOutcome got = READ_SHORT;
+    config_read_missing = false;
     if (build_config_path(path)) {
         finish_stopped_replace(config_path, config_new_path, config_old_path, CONFIG_FILE_SIZE);
         if (dos_open(config_path, DOS_OPEN_READ, &handle, &err)) {
@@ -226,6 +231,8 @@ int16_t read_card_config(const char *path, CardConfig *record) {
             dos_close(handle, &err);
         } else if (err != DOS_ERR_FILE_NOT_FOUND && err != DOS_ERR_PATH_NOT_FOUND) {
             got = READ_FAILED;
+        } else {
+            config_read_missing = true;
         }
     }
     /* Also overwrites whatever part of a short record was read. */
@@ -316,7 +323,8 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
     /* Only a file that is certainly missing is made anew; a read-only one
      * is not the program's to change. */
     if ((!exists && err != DOS_ERR_FILE_NOT_FOUND) ||
-        (exists && (attr & (DOS_ATTR_READ_ONLY | DOS_ATTR_DIRECTORY)))) {
+        (exists && (attr & (DOS_ATTR_READ_ONLY | DOS_ATTR_DIRECTORY))) ||
+        (exists && config_read_missing)) {
         return 0;
     }
     /* A record the file holds already is not written again. */

@@ -101,9 +101,10 @@ int16_t read_card_config(const char *path, CardConfig *record);
  * the old one or the new one, whole, after any failure; a run stopped
  * between the renames, or whose undo failed, is finished by the next read.
  * A file that already holds the current header and this record is left as
- * it is.  1 when written (or nothing needed writing), 0 when not (an
- * existing read-only file is not written), with the old file in place or,
- * after a failed undo, the old and the new file whole under their names. */
+ * it is; one that is there although the last read found none is not written
+ * (it is not the file that was read, and its settings would be lost).  1 when written (or nothing
+ * needed writing), 0 when not (an existing read-only file is not written), with the old file in
+ * place or, after a failed undo, the old and the new file whole under their names. */
 int16_t write_card_config(const char *path, const CardConfig *record);
 
 /* The path of the configuration file the last read or write named. */

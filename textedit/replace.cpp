@@ -89,17 +89,25 @@ bool file_holds(const char *path, uint32_t smallest) {
     return ok && length >= smallest;
 }
 
-bool remove_empty_file(const char *path) {
-    /* A file that cannot be read is not known to be empty: it stays. */
+bool file_is_empty(const char *path) {
     uint16_t handle = 0;
     uint16_t err = 0;
     if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
-        return err == DOS_ERR_FILE_NOT_FOUND;
+        return false;
     }
     uint32_t length = 0;
     bool empty = dos_seek(handle, DOS_SEEK_END, 0, &length, &err) && length == 0;
     dos_close(handle, &err);
-    return empty && remove_file(path);
+    return empty;
+}
+
+bool remove_empty_file(const char *path) {
+    uint16_t attr = 0;
+    uint16_t err = 0;
+    if (!dos_get_attributes(path, &attr, &err)) {
+        return err == DOS_ERR_FILE_NOT_FOUND;
+    }
+    return file_is_empty(path) && remove_file(path);
 }
 
 /* True when DOS finds `path`. */

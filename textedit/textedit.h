@@ -174,6 +174,10 @@ bool commit_and_close(uint16_t handle);
 /* True when the file can be opened and holds at least `smallest` bytes. */
 bool file_holds(const char *path, uint32_t smallest);
 
+/* True when the file can be opened and holds no bytes; a file that cannot
+ * be looked at is not known to be empty. */
+bool file_is_empty(const char *path);
+
 /* Deletes the file only while it holds no bytes (a file the program made
  * empty, which another may have put a file of its own in place of); true
  * when it is gone, or was never there. */

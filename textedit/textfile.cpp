@@ -284,12 +284,12 @@ bool save_has_room(const char *path) {
     return room;
 }
 
-int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
-    if (text_ref == 0 || *text_ref == 0) {
-        return 1;
-    }
+/* The save but for the empty file the caller made: *made is set when the
+ * save made one itself, for a missing file, and *new_left when a failure
+ * left its new file behind. */
+static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool *made,
+                         bool *new_left) {
     uint16_t err = 0;
-
     /* Only a file that is certainly missing counts as none: a file whose
      * attributes cannot be read for any other reason may be there, and its
      * contents must not be lost. */
@@ -304,37 +304,51 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
         return 0;
     }
     /* A file the caller made empty, or none, holds nothing of the user's:
-     * it is no backup (an older backup stays), and it goes again when the
-     * save fails. */
-    bool ours = !exists || (flag & 2) != 0;
-    bool keep_old = (flag & 1) == 0 && !ours;
+     * it is no backup (an older backup stays). */
+    bool keep_old = (flag & 1) == 0 && exists && (flag & 2) == 0;
     /* The previous file makes way under the backup's name, or under a name
      * of its own when it is no backup; the two are of one length. */
     char *new_name = new_sibling_name(path, new_file_extension);
-    char *old_name = new_name != 0
-                         ? new_sibling_name(path, keep_old ? backup_extension : old_file_extension)
-                         : 0;
+    char *old_name =
+        new_name != 0 ? new_sibling_name(path, keep_old ? backup_extension : old_file_extension)
+                      : 0;
     if (old_name == 0) {
         free(new_name);
         return -2;
     }
-
     int16_t result = 1;
     /* The file is made writable whether or not a backup is wanted, so that
      * a read-only start-up file is saved; a missing one is made empty, so
      * that its name is taken while the new text is incomplete. */
     bool ready = exists ? (attr & DOS_ATTR_READ_ONLY) == 0 ||
                               dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err)
-                        : create_empty(path);
+                        : (*made = create_empty(path));
     /* A new file left by a save that was stopped goes first. */
     if (ready && remove_file(new_name) && write_new_file(new_name, text_ref)) {
         result = put_new_file_in_place(path, new_name, old_name, keep_old);
     }
-    if (ours && result != 0) {
-        remove_empty_file(path);
+    if (result != 0) {
+        *new_left = dos_get_attributes(new_name, &attr, &err) || err != DOS_ERR_FILE_NOT_FOUND;
     }
     free(old_name);
     free(new_name);
+    return result;
+}
+
+int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
+    if (text_ref == 0 || *text_ref == 0) {
+        return 1;
+    }
+    bool made = false;
+    bool new_left = false;
+    int16_t result = save_over(path, text_ref, flag, &made, &new_left);
+    /* An empty file the caller or the save made goes again when the save
+     * fails, while it is still empty; but not while a new file that may be
+     * incomplete is left beside it, which the next run would otherwise take
+     * for one stopped between its renames. */
+    if (result != 0 && (made || (flag & 2) != 0) && !new_left) {
+        remove_empty_file(path);
+    }
     return result;
 }
 

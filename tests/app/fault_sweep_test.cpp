@@ -1,16 +1,18 @@
-// A whole run that replaces the line, with each DOS call failing in turn,
-// each raising a critical error answered with Abort, and each heap
-// allocation failing in turn: the run always reaches its closing screen,
-// tells the user when the start-up file was not written, and AUTOEXEC.BAT
-// itself holds its previous text or the new one, with the previous one in
-// AUTOEXEC.B~K whenever it holds the new; ZENTROVA.CFG is the old file or the
-// new one, byte for byte.
+// Whole runs from each starting drive (both files, no start-up file, no
+// configuration file), with each DOS call failing in turn, each raising a
+// critical error answered with Abort, each heap allocation failing in turn,
+// every pair of the save's changing calls failing, and the process killed at
+// each call: the run always reaches its closing screen, tells the user when
+// the start-up file was not written, and leaves the drive whole (see
+// drive_state.h); the next clean run then finishes with the new files, the
+// backup the text before the first run, and nothing left over.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -33,12 +35,13 @@ using drive_state::kAncient;
 using drive_state::kEdited;
 using drive_state::kStartup;
 using drive_state::old_config;
+using drive_state::Start;
 
 struct KeysUsedUp : std::runtime_error {
     KeysUsedUp() : std::runtime_error("the run waited for more keys than the script has") {}
 };
 
-enum class Fault { none, dos_error, critical_abort, heap, kill, config_read };
+enum class Fault { none, dos_error, critical_abort, heap, kill, config_read, two_errors };
 
 struct Outcome {
     bool closed = false;        // the closing screen was reached
@@ -53,14 +56,17 @@ struct Outcome {
     long allocations = 0;
 };
 
-// The drive of a run: the fault tests' start, in `folder`.
-const std::filesystem::path &make_drive(const test_support::TempFolder &folder) {
-    drive_state::make(folder.path());
+// The drive of a run: `start`, in `folder`.
+const std::filesystem::path &make_drive(const test_support::TempFolder &folder,
+                                        const Start &start = drive_state::full()) {
+    drive_state::make(folder.path(), start);
     return folder.path();
 }
 
-// One run of the program on the drive folder `dir`, with one fault.
-Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth) {
+// One run of the program on the drive folder `dir`, with one fault (or,
+// for two_errors, the calls nth and second failing).
+Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long second = 0,
+               std::vector<host::DosCallRecord> *calls = nullptr) {
     std::ostringstream screens;
     host::Config config;
     config.drives = {{'C', dir.string()}};
@@ -101,6 +107,10 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth) {
             // The nth read after the configuration file is opened.
             host::dos_fail_call(host::DosCall::read, nth, DOS_ERR_READ_FAULT);
             break;
+        case Fault::two_errors:
+            host::dos_fail_call(host::DosCall::any, nth, DOS_ERR_WRITE_FAULT);
+            host::dos_fail_call(host::DosCall::any, second, DOS_ERR_WRITE_FAULT);
+            break;
     }
     Outcome o;
     char a0[] = "KXSETENV", a1[] = "C:\\KORIMUND", a2[] = "/A2AD6", a3[] = "/I10";
@@ -111,6 +121,8 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth) {
         ADD_FAILURE() << "the run did not end";
     }
     o.dos_calls = host::dos_call_log().size();
+    if (calls)
+        *calls = host::dos_call_log();
     long reads = 0;
     int config_handle = -1;
     bool opened = false;  // the first open of the file is the record's read
@@ -139,41 +151,78 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth) {
     if (o.backup_exists)
         o.backup = read_file(dir / "AUTOEXEC.B~K");
     o.config = read_file(dir / "KORIMUND/ZENTROVA.CFG");
-    for (const char *n : {"AUTOEXEC.N~K", "KORIMUND/ZENTROVA.N~K", "KORIMUND/ZENTROVA.O~K"})
+    for (const char *n : drive_state::own_files())
         if (std::filesystem::exists(dir / n))
             o.left.push_back(n);
     return o;
 }
 
-Outcome run_with(Fault fault, long nth) {
+Outcome run_with(Fault fault, long nth, const Start &start = drive_state::full(),
+                 std::vector<host::DosCallRecord> *calls = nullptr) {
     test_support::TempFolder folder("kxsweep");
-    const std::filesystem::path &dir = make_drive(folder);
-    Outcome o = run_in(dir, fault, nth);
+    const std::filesystem::path &dir = make_drive(folder, start);
+    Outcome o = run_in(dir, fault, nth, 0, calls);
     return o;
 }
 
-const std::string &new_config() {
-    static const std::string file = [] {
-        Outcome o = run_with(Fault::none, 0);
-        return o.config;
-    }();
-    return file;
+// What a clean run from `start` makes of the configuration file.
+const std::string &new_config(const Start &start = drive_state::full()) {
+    static std::map<std::string, std::string> files;
+    auto found = files.find(start.name);
+    if (found == files.end())
+        found = files.emplace(start.name, run_with(Fault::none, 0, start).config).first;
+    return found->second;
 }
 
-// One run with one fault: the user is told what was not written, and the
-// drive keeps its files whole.
-void sweep_one(Fault fault, long nth) {
-    test_support::TempFolder folder("kxsweep");
-    const std::filesystem::path &dir = make_drive(folder);
-    Outcome o = run_in(dir, fault, nth);
+// The user is told what was not written, and the drive keeps its files
+// whole; the next clean run finishes the job.
+void check_run(const std::filesystem::path &dir, const Start &start, const Outcome &o,
+               bool in_play) {
     EXPECT_TRUE(o.closed);
-    // Either the new text is in the file, or the user was told it is not.
-    EXPECT_TRUE(o.file == kEdited || o.access_error) << o.file;
+    // Either the new text is in the file, or the user was told it is not:
+    // no failed save is reported as a success.
+    EXPECT_TRUE(o.file == start.edited || o.access_error) << o.file;
     if (o.config_error) {
-        EXPECT_EQ(o.config, old_config());
+        EXPECT_EQ(o.config, start.config.value_or(""));
     }
-    drive_state::expect_whole(dir, new_config(), false);
+    drive_state::expect_whole(dir, start, new_config(start), in_play);
+    Outcome next = run_in(dir, Fault::none, 0);
+    EXPECT_FALSE(next.access_error);
+    drive_state::expect_finished(dir, start, new_config(start));
 }
+
+// One run with one fault.
+void sweep_one(const Start &start, Fault fault, long nth) {
+    test_support::TempFolder folder("kxsweep");
+    const std::filesystem::path &dir = make_drive(folder, start);
+    Outcome o = run_in(dir, fault, nth);
+    check_run(dir, start, o, false);
+}
+
+// The DOS calls of a run that change a file, numbered from 1 as the
+// fault hooks count calls.
+std::vector<long> changing_calls(const std::vector<host::DosCallRecord> &calls) {
+    std::vector<long> r;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        switch (calls[i].kind) {
+            case host::DosCall::create:
+            case host::DosCall::create_new:
+            case host::DosCall::write:
+            case host::DosCall::close:
+            case host::DosCall::set_attributes:
+            case host::DosCall::remove:
+            case host::DosCall::rename:
+            case host::DosCall::commit:
+                r.push_back(long(i) + 1);
+                break;
+            default:
+                break;
+        }
+    }
+    return r;
+}
+
+class FromEachStart : public ::testing::TestWithParam<Start> {};
 
 }  // namespace
 
@@ -193,29 +242,110 @@ TEST(FaultSweep, CleanRunReplacesTheLine) {
     EXPECT_GT(o.allocations, 0);
 }
 
-TEST(FaultSweep, EachDosCallFailingInTurn) {
-    size_t calls = run_with(Fault::none, 0).dos_calls;
-    for (size_t n = 1; n <= calls; ++n) {
-        SCOPED_TRACE("DOS call " + std::to_string(n));
-        sweep_one(Fault::dos_error, long(n));
+TEST_P(FromEachStart, CleanRunSavesAndASecondRunChangesNothing) {
+    const Start &start = GetParam();
+    test_support::TempFolder folder("kxsweep");
+    const std::filesystem::path &dir = make_drive(folder, start);
+    Outcome first = run_in(dir, Fault::none, 0);
+    EXPECT_FALSE(first.access_error);
+    drive_state::expect_finished(dir, start, new_config(start));
+    // The same save again writes nothing and keeps the first run's backup.
+    std::vector<host::DosCallRecord> calls;
+    Outcome second = run_in(dir, Fault::none, 0, 0, &calls);
+    EXPECT_FALSE(second.access_error);
+    drive_state::expect_finished(dir, start, new_config(start));
+    for (const auto &r : calls) {
+        EXPECT_TRUE(r.kind != host::DosCall::rename && r.kind != host::DosCall::write &&
+                    r.kind != host::DosCall::create && r.kind != host::DosCall::create_new)
+            << host::to_string(r);
     }
 }
 
-TEST(FaultSweep, EachDosCallRaisingACriticalErrorAnsweredWithAbort) {
-    size_t calls = run_with(Fault::none, 0).dos_calls;
+TEST_P(FromEachStart, EachDosCallFailingInTurn) {
+    const Start &start = GetParam();
+    size_t calls = run_with(Fault::none, 0, start).dos_calls;
     for (size_t n = 1; n <= calls; ++n) {
         SCOPED_TRACE("DOS call " + std::to_string(n));
-        sweep_one(Fault::critical_abort, long(n));
+        sweep_one(start, Fault::dos_error, long(n));
     }
 }
 
-TEST(FaultSweep, EachHeapAllocationFailingInTurn) {
-    long allocations = run_with(Fault::none, 0).allocations;
+TEST_P(FromEachStart, EachDosCallRaisingACriticalErrorAnsweredWithAbort) {
+    const Start &start = GetParam();
+    size_t calls = run_with(Fault::none, 0, start).dos_calls;
+    for (size_t n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("DOS call " + std::to_string(n));
+        sweep_one(start, Fault::critical_abort, long(n));
+    }
+}
+
+TEST_P(FromEachStart, EachHeapAllocationFailingInTurn) {
+    const Start &start = GetParam();
+    long allocations = run_with(Fault::none, 0, start).allocations;
     for (long n = 1; n <= allocations; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
-        sweep_one(Fault::heap, n);
+        sweep_one(start, Fault::heap, n);
     }
 }
+
+// Two of the save's changing calls failing in one run, every pair: the
+// first at each changing call of a clean run, the second at each changing
+// call that the run with the first fault goes on to make.  When an undo
+// fails, the save's names stay in play, and the next run finishes.
+TEST_P(FromEachStart, EachPairOfChangingCallsFailing) {
+    const Start &start = GetParam();
+    std::vector<host::DosCallRecord> clean;
+    run_with(Fault::none, 0, start, &clean);
+    int pairs = 0;
+    for (long first : changing_calls(clean)) {
+        std::vector<host::DosCallRecord> after;
+        run_with(Fault::dos_error, first, start, &after);
+        for (long second : changing_calls(after)) {
+            if (second <= first)
+                continue;
+            SCOPED_TRACE("DOS calls " + std::to_string(first) + " and " + std::to_string(second));
+            test_support::TempFolder folder("kxsweep");
+            const std::filesystem::path &dir = make_drive(folder, start);
+            Outcome o = run_in(dir, Fault::two_errors, first, second);
+            check_run(dir, start, o, true);
+            ++pairs;
+        }
+    }
+    EXPECT_GT(pairs, 20);
+}
+
+// The process killed at the start of each DOS call in turn, in a child:
+// the drive holds the previous text or the new one in AUTOEXEC.BAT, or,
+// between the save's two renames, the previous text as AUTOEXEC.B~K and the
+// new one as AUTOEXEC.N~K, which the next run puts in place.
+TEST_P(FromEachStart, KilledAtEachDosCall) {
+    const Start &start = GetParam();
+    size_t calls = run_with(Fault::none, 0, start).dos_calls;
+    for (size_t n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("killed at DOS call " + std::to_string(n));
+        test_support::TempFolder folder("kxsweep");
+        const std::filesystem::path &dir = make_drive(folder, start);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            run_in(dir, Fault::kill, long(n));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended itself";
+        drive_state::expect_whole(dir, start, new_config(start), true);
+        // The next run starts from what the stopped one left and ends whole.
+        Outcome next = run_in(dir, Fault::none, 0);
+        EXPECT_FALSE(next.access_error);
+        drive_state::expect_finished(dir, start, new_config(start));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, FromEachStart, ::testing::ValuesIn(drive_state::starts()),
+                         [](const ::testing::TestParamInfo<Start> &info) {
+                             return std::string(info.param.name);
+                         });
 
 // The reads of the configuration file failing in turn: it is never written
 // over, and the user is told.
@@ -227,37 +357,9 @@ TEST(FaultSweep, EachReadOfTheConfigurationFileFailing) {
         test_support::TempFolder folder("kxsweep");
         const std::filesystem::path &dir = make_drive(folder);
         Outcome o = run_in(dir, Fault::config_read, nth);
-        drive_state::expect_whole(dir, new_config(), false);
+        drive_state::expect_whole(dir, drive_state::full(), new_config(), false);
         EXPECT_EQ(o.file, kEdited);
         EXPECT_TRUE(o.config_error);
         EXPECT_EQ(o.config, old_config());
-    }
-}
-
-// The process killed at the start of each DOS call in turn, in a child:
-// the drive holds the previous text or the new one in AUTOEXEC.BAT, or,
-// between the save's two renames, the previous text as AUTOEXEC.B~K and the
-// new one as AUTOEXEC.N~K, which the next run puts in place.
-TEST(FaultSweep, KilledAtEachDosCall) {
-    size_t calls = run_with(Fault::none, 0).dos_calls;
-    for (size_t n = 1; n <= calls; ++n) {
-        SCOPED_TRACE("killed at DOS call " + std::to_string(n));
-        test_support::TempFolder folder("kxsweep");
-        const std::filesystem::path &dir = make_drive(folder);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            run_in(dir, Fault::kill, long(n));
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the run ended itself";
-        drive_state::expect_whole(dir, new_config(), true);
-        // The next run starts from what the stopped one left and ends whole.
-        Outcome next = run_in(dir, Fault::none, 0);
-        EXPECT_EQ(next.file, kEdited);
-        EXPECT_EQ(next.config, new_config());
-        EXPECT_TRUE(next.left.empty());
     }
 }

@@ -1,10 +1,10 @@
 // The machine failing from outside the process, as a real disk or a power
 // cut would: strace makes each system call that reaches the drive fail with
-// EIO in turn, or kills the process at it.  The program's own hooks are not
-// used.  After every run AUTOEXEC.BAT holds its previous text or the new
-// one (with the previous one as AUTOEXEC.B~K), or, killed between the save's
-// renames, the previous text is AUTOEXEC.B~K and the new one AUTOEXEC.N~K;
-// ZENTROVA.CFG is the old file or the new one.  The next run then ends whole.
+// EIO in turn, or kills the process at it, from each starting drive; and
+// each call that looks a name up fails with ENOENT, as a name that is away
+// for a moment would.  The program's own hooks are not used.  After every
+// run the drive is whole (drive_state.h), and the next run ends with the new
+// files, the backup the text before the first run, and nothing left over.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,8 +31,11 @@ namespace fs = std::filesystem;
 using scenario::read_file;
 using scenario::write_file;
 
-using drive_state::kEdited;
 using drive_state::old_config;
+using drive_state::Start;
+
+// The calls a look-up of a name can make.
+const char kLookups[] = "openat,openat2,getdents64,newfstatat,fstat,statx,lseek,readlinkat";
 
 // The calls a lookup, a read or a change of a file can make.
 const char kSyscalls[] =
@@ -49,7 +52,8 @@ struct Traced {
     std::string log;  // strace's output, when asked for
 };
 
-class OutsideSweep : public ::testing::Test {
+// Runs of kxsetenv under strace on a drive made from `start_`.
+class OutsideRun : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!have_strace())
@@ -64,7 +68,9 @@ class OutsideSweep : public ::testing::Test {
 
     fs::path c() const { return root_ / "C"; }
 
-    void fresh_drive() { drive_state::make(c()); }
+    const Start &start() const { return *start_; }
+
+    void fresh_drive() { drive_state::make(c(), start()); }
 
     // kxsetenv under strace with `strace_options`.
     Traced run(const std::vector<std::string> &strace_options) {
@@ -117,12 +123,12 @@ class OutsideSweep : public ::testing::Test {
 
     // What a clean run leaves: the new configuration file, and how many
     // times it makes each of the calls.
-    std::map<std::string, int> clean_run() {
+    std::map<std::string, int> clean_run(const char *syscalls = kSyscalls) {
         fresh_drive();
         std::string log = (root_ / "calls.log").string();
-        Traced r = run({"-o", log, "-e", std::string("trace=") + kSyscalls});
+        Traced r = run({"-o", log, "-e", std::string("trace=") + syscalls});
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(get("AUTOEXEC.BAT"), kEdited);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), start().edited);
         new_config_ = get("KORIMUND/ZENTROVA.CFG").value_or("");
         std::map<std::string, int> counts;
         std::istringstream in(read_file(log));
@@ -142,50 +148,63 @@ class OutsideSweep : public ::testing::Test {
     // The drive after a run that failed or died, and after the run that
     // follows it.
     void check_drive(bool killed) {
-        drive_state::expect_whole(c(), new_config_, killed);
-        bool in_play =
-            !fs::exists(c() / "AUTOEXEC.BAT") || !fs::exists(c() / "KORIMUND/ZENTROVA.CFG");
-        // The next run matters where a run left more than one file in play.
-        if (!killed && !in_play)
-            return;
+        drive_state::expect_whole(c(), start(), new_config_, killed);
         Traced next = run({"-e", "trace=none"});
         EXPECT_EQ(next.status, 0);
-        EXPECT_EQ(get("AUTOEXEC.BAT"), kEdited);
-        EXPECT_EQ(get("KORIMUND/ZENTROVA.CFG"), new_config_);
-        EXPECT_FALSE(fs::exists(c() / "AUTOEXEC.N~K"));
+        drive_state::expect_finished(c(), start(), new_config_);
+    }
+
+    // Each call of `counts` failing with `error` in turn, or killed; the
+    // number of runs and of kills that happened.
+    std::pair<int, int> sweep(const std::map<std::string, int> &counts, const char *error,
+                              bool with_kills) {
+        int runs = 0, kills = 0;
+        for (const auto &[name, count] : counts) {
+            for (int n = 1; n <= count; ++n) {
+                for (bool kill : {false, true}) {
+                    if (kill && !with_kills)
+                        continue;
+                    SCOPED_TRACE(name + " #" + std::to_string(n) + (kill ? " killed" : error));
+                    fresh_drive();
+                    std::string inject = "inject=" + name +
+                                         (kill ? ":signal=KILL" : std::string(":error=") + error) +
+                                         ":when=" + std::to_string(n);
+                    // strace injects only into calls it traces; the trace
+                    // goes nowhere.
+                    Traced r = run({"-o", "/dev/null", "-e", "trace=" + name, "-e", inject});
+                    // An error ends the run normally; only the kill ends it
+                    // by a signal, and nothing crashes.
+                    if (!kill) {
+                        EXPECT_LT(r.status, 128) << "the run crashed";
+                    }
+                    bool killed = kill && r.status == 128 + SIGKILL;
+                    check_drive(killed);
+                    ++runs;
+                    kills += killed ? 1 : 0;
+                }
+            }
+        }
+        return {runs, kills};
     }
 
     test_support::TempFolder root_{"kxoutside"};
     std::string new_config_;
+    const Start *start_ = &drive_state::full();
 };
 
-TEST_F(OutsideSweep, EachCallFailingOrKilledInTurn) {
+class OutsideSweep : public OutsideRun, public ::testing::WithParamInterface<Start> {
+  protected:
+    void SetUp() override {
+        start_ = &GetParam();
+        OutsideRun::SetUp();
+    }
+};
+
+TEST_P(OutsideSweep, EachCallFailingOrKilledInTurn) {
     std::map<std::string, int> counts = clean_run();
     ASSERT_GT(counts.size(), 3u);
-    ASSERT_EQ(new_config_.size(), old_config().size());
-    int runs = 0, kills = 0;
-    for (const auto &[name, count] : counts) {
-        for (int n = 1; n <= count; ++n) {
-            for (bool kill : {false, true}) {
-                SCOPED_TRACE(name + " #" + std::to_string(n) + (kill ? " killed" : " EIO"));
-                fresh_drive();
-                std::string inject = "inject=" + name + (kill ? ":signal=KILL" : ":error=EIO") +
-                                     ":when=" + std::to_string(n);
-                // strace injects only into calls it traces; the trace goes
-                // nowhere.
-                Traced r = run({"-o", "/dev/null", "-e", "trace=" + name, "-e", inject});
-                // An error ends the run normally; only the kill ends it by a
-                // signal, and nothing crashes.
-                if (!kill) {
-                    EXPECT_LT(r.status, 128) << "the run crashed";
-                }
-                bool killed = kill && r.status == 128 + SIGKILL;
-                check_drive(killed);
-                ++runs;
-                kills += killed ? 1 : 0;
-            }
-        }
-    }
+    ASSERT_FALSE(new_config_.empty());
+    auto [runs, kills] = sweep(counts, "EIO", true);
     EXPECT_GT(runs, 100);
     // The faults really reached the program: nearly every kill killed it
     // (a call counted in the clean run may not come again after a change of
@@ -193,13 +212,29 @@ TEST_F(OutsideSweep, EachCallFailingOrKilledInTurn) {
     EXPECT_GT(kills, runs / 4);
 }
 
+// A look-up that finds nothing is never trusted to mean the file is not
+// there: each call that looks a name up fails with ENOENT in turn, and no
+// text is lost, truncated or removed.
+TEST_P(OutsideSweep, EachLookUpFindingNothing) {
+    std::map<std::string, int> counts = clean_run(kLookups);
+    ASSERT_GT(counts.count("getdents64") + counts.count("newfstatat"), 0u);
+    auto [runs, kills] = sweep(counts, "ENOENT", false);
+    EXPECT_GT(runs, 20);
+    EXPECT_EQ(kills, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, OutsideSweep, ::testing::ValuesIn(drive_state::starts()),
+                         [](const ::testing::TestParamInfo<Start> &info) {
+                             return std::string(info.param.name);
+                         });
+
 }  // namespace
 
 namespace {
 
 // A clean run commits both files it wrote before it tells the user to
 // reboot, since a write-back cache loses what it holds at a reboot.
-TEST_F(OutsideSweep, BothFilesReachTheDiskBeforeTheClosingLines) {
+TEST_F(OutsideRun, BothFilesReachTheDiskBeforeTheClosingLines) {
     fresh_drive();
     std::string log = (root_ / "sync.log").string();
     Traced r = run({"-y", "-s", "80", "-o", log, "-e", "trace=fsync,fdatasync,write"});
