@@ -51,6 +51,16 @@ Step rename_file(const char *from, const char *to) {
     };
 }
 
+Step create_new(const char *path) {
+    return [=] {
+        uint16_t handle = 0, err = 0;
+        bool ok = dos_create_new(path, 0, &handle, &err);
+        if (ok)
+            dos_close(handle, &err);
+        return outcome(ok, err);
+    };
+}
+
 Step text(const char *path) {
     return [=] { return DosFs::dos_text(path); };
 }
@@ -168,6 +178,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {rename_file("C:\\AUTOEXEC.BAT", "C:\\autoexec.bat")},
                  "error 5",
                  kBoth},
+        TwinCase{"rename onto a name that stands for a twin makes the upper-case entry beside it",
+                 Layout::both,
+                 {rename_file("C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.B~K"), text("C:\\AUTOEXEC.BAT"),
+                  rename_file("C:\\AUTOEXEC.B~K", "C:\\autoexec.bat"), text("C:\\AUTOEXEC.BAT")},
+                 "ok, lower text, ok, UPPER",
+                 kBoth},
+        TwinCase{
+            "rename onto a name that stands for a read-only twin or a link out",
+            Layout::lower_read_only,
+            {rename_file("C:\\AUTOEXEC.BAT", "C:\\X"), rename_file("C:\\X", "C:\\AUTOEXEC.BAT")},
+            "ok, ok",
+            {{"AUTOEXEC.BAT", "UPPER"}, {"autoexec.bat", "lower text [ro]"}}},
+        TwinCase{"create new file: a twin, or a link out, is a file of that name",
+                 Layout::both,
+                 {create_new("C:\\AUTOEXEC.BAT"), rename_file("C:\\AUTOEXEC.BAT", "C:\\X"),
+                  create_new("C:\\AUTOEXEC.BAT"), create_new("C:\\NEW.TXT")},
+                 "error 80, ok, error 80, ok",
+                 {{"NEW.TXT", ""}, {"X", "UPPER"}, {"autoexec.bat", "lower text"}}},
+        TwinCase{"create new file over a link out",
+                 Layout::upper_links_out,
+                 {create_new("C:\\AUTOEXEC.BAT")},
+                 "error 80",
+                 kUpperOut},
         TwinCase{
             "create after a rename makes a new file beside the twin",
             Layout::both,

@@ -536,6 +536,10 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     struct stat st = r.st;
     if (mode_for(r.st.st_mode, attr) != (r.st.st_mode & 07777)) {
+        // The mode belongs to every name of the file: one with another name
+        // (perhaps outside the drive) keeps it.
+        if (!is_dir && r.st.st_nlink > 1)
+            return call.fail(DOS_ERR_ACCESS_DENIED, err);
         Fd fd;
         if (uint16_t e = retry_reads(p.drive, [&] { return open_entry(r, fd, st); }))
             return call.fail(e, err);

@@ -51,8 +51,10 @@
 //    hard link to a file outside the drive) fails the call untouched.
 //  - Hard links: a file with another name (st_nlink > 1) is never written
 //    through the DOS name: create (3Ch) puts a new, empty file in its place
-//    (the other names keep their bytes), and open for writing is refused
-//    (access denied).  Reading it is allowed.
+//    (the other names keep their bytes), open for writing is refused
+//    (access denied), and so is a change of its read-only bit, since the
+//    mode is every name's.  Reading it, and deleting or renaming the name,
+//    is allowed.
 //  - Components are taken as the host has them: a name longer than 8.3 is
 //    looked up as it is, not shortened.  Only find-first is limited to 8.3:
 //    it sees host entries whose names fit 8.3, since its record cannot hold
