@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -298,6 +299,55 @@ TEST_F(ConfigFile, LongerFileKeepsItsTail) {
     Bytes want = file_of(kCurrent, default_bytes());
     want.insert(want.end(), tail.begin(), tail.end());
     EXPECT_EQ(get(cfg()), want);
+}
+
+// The tail goes across in the largest pieces the heap gives, halved while
+// it gives none.
+TEST_F(ConfigFile, TailIsCopiedInTheLargestPiecesTheHeapGives) {
+    Bytes tail = pattern(40000, 0x33);
+    for (long fail_first : {0L, 1L}) {
+        SCOPED_TRACE(fail_first);
+        Bytes old = file_of(kCurrent, pattern(1292));
+        old.insert(old.end(), tail.begin(), tail.end());
+        put(cfg(), old);
+        std::memcpy(&record_, &default_card_config, sizeof record_);
+        // A failing allocation halves the piece.
+        host::heap_fail_at(fail_first);
+        host::dos_clear_call_log();
+        EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 1);
+        Bytes want = file_of(kCurrent, default_bytes());
+        want.insert(want.end(), tail.begin(), tail.end());
+        EXPECT_EQ(get(cfg()), want);
+        uint32_t largest = 0;
+        for (const auto &r : host::dos_call_log())
+            if (r.kind == host::DosCall::read)
+                largest = std::max(largest, r.count);
+        EXPECT_EQ(largest, 16384u >> fail_first);
+    }
+}
+
+// A file that holds the current header and the record already is left as
+// it is: nothing is created, written or renamed.
+TEST_F(ConfigFile, RecordTheFileHoldsIsNotWrittenAgain) {
+    Bytes old = file_of(kCurrent, default_bytes());
+    old.insert(old.end(), {'T', 'A', 'I', 'L'});
+    put(cfg(), old);
+    host::dos_clear_call_log();
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 1);
+    EXPECT_EQ(get(cfg()), old);
+    for (const auto &r : host::dos_call_log())
+        EXPECT_TRUE(r.kind != host::DosCall::create_new && r.kind != host::DosCall::write &&
+                    r.kind != host::DosCall::rename)
+            << host::to_string(r);
+    // One byte of the record or of the header's case otherwise is a change.
+    Bytes other = default_bytes();
+    other[1291] ^= 1;
+    put(cfg(), file_of(kCurrent, other));
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 1);
+    EXPECT_EQ(get(cfg()), file_of(kCurrent, default_bytes()));
+    put(cfg(), file_of("KORIMUNDAPLEX CONFIGURATION V1.1", default_bytes()));
+    EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 1);
+    EXPECT_EQ(get(cfg()), file_of(kCurrent, default_bytes()));
 }
 
 TEST_F(ConfigFile, ReadOnlyFileIsNotWritten) {
