@@ -20,7 +20,9 @@ extern uint16_t kf_keys[2048];
 extern char __bss_end[];
 }
 
-enum { SLOT_PARAGRAPHS = 251, RECORD_SIZE = 4006, MAX_SLOTS = 96, KEEP_FREE_PARAGRAPHS = 0x1800 };
+/* KEEP_FREE_PARAGRAPHS, 128 KiB: room for the program under test (its PSP,
+ * its code and its 64 KiB data segment) and LOWMEM.COM in front of it. */
+enum { SLOT_PARAGRAPHS = 251, RECORD_SIZE = 4006, MAX_SLOTS = 96, KEEP_FREE_PARAGRAPHS = 0x2000 };
 
 static void fail(const char *why) {
     dos_write_stdout("KEYFEED: ");
@@ -95,8 +97,8 @@ static int install(const char *keys_path) {
      * caller's stack. */
     r = dos_regs();
     r.ax = 0x3100;
-    r.dx = (uint16_t)(dos_data_segment() - dos_code_segment() +
-                      (near_address(__bss_end) + 15u) / 16u);
+    r.dx =
+        (uint16_t)(dos_data_segment() - dos_code_segment() + (near_address(__bss_end) + 15u) / 16u);
     kx_intcall(0x21, &r, &r);
     return 1; /* not reached */
 }

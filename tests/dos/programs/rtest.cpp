@@ -74,11 +74,11 @@ static void test_strings(void) {
 }
 
 /* A figure of the link (an address or a count below 64 Ki), as a number. */
-#define LINK_FIGURE(name)                         \
-    ([] {                                         \
-        uint32_t v;                               \
-        asm("movl $" #name ", %0" : "=r"(v));     \
-        return (uint16_t)v;                       \
+#define LINK_FIGURE(name)                     \
+    ([] {                                     \
+        uint32_t v;                           \
+        asm("movl $" #name ", %0" : "=r"(v)); \
+        return (uint16_t)v;                   \
     }())
 
 static uint16_t heap_bytes(void) {
