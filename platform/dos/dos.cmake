@@ -1,6 +1,7 @@
 # The real-mode DOS build: KXSETENV.COM from the core folders and
 # platform/dos, compiled by the machine's g++ as 16-bit code and linked into
-# a flat tiny-model .COM.  Not part of the default build:
+# a .COM of two segments, the code and the data (com.ld).  Not part of the
+# default build:
 #   ninja -C build kxsetenv_com        -> build/dos/KXSETENV.COM
 # The test programs (ninja -C build kx_dos_test_programs) and the emulator
 # tests are in tests/dos/dos_tests.cmake, included at the end.
