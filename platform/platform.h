@@ -7,7 +7,7 @@
  * video memory, ports and the interrupt flag goes through here.
  *
  * Two implementations: platform/host (Linux, a simulated PC) and
- * platform/dos (real mode, tiny model).
+ * platform/dos (real mode, the code and the data in two segments).
  */
 #ifndef KX_PLATFORM_H
 #define KX_PLATFORM_H

@@ -1,9 +1,10 @@
-/* Start-up code of the tiny-model .COM: DOS has loaded the file at 0x100
- * with CS = DS = ES = SS = the PSP's segment.  Refuse an older processor or
- * DOS, set up the stack, clear the upper half of ESP (compiled code
- * addresses the stack through ESP), zero BSS, give back the memory beyond
- * the program's 64 KiB, run dos_start and end with its result as the exit
- * status. */
+/* Start-up code of the .COM: DOS has loaded the file at 0x100 with
+ * CS = DS = ES = SS = the PSP's segment.  Refuse an older processor, an
+ * older DOS or too small a memory block, give back the memory beyond the
+ * program's, set DS, ES and SS to the data segment (linked at offset 0 and
+ * loaded after the code, so nothing is copied; com.ld), clear the upper
+ * half of ESP (compiled code addresses the stack through ESP) and BSS, run
+ * dos_start and end with its result as the exit status. */
 /* The preprocessor knows i386 as a macro; here it names an architecture. */
 #undef i386
 
@@ -12,7 +13,7 @@
     .globl _start
 _start:
     cld
-    /* Up to the stack set-up only 8086 instructions: the guards must run
+    /* Up to the segment set-up only 8086 instructions: the guards must run
      * correctly on the processors they refuse, and the assembler holds
      * this part to that. */
     .arch i8086, nojumps
@@ -53,30 +54,37 @@ _start:
     jb old_dos
 dos_ok:
 
-    /* The program needs its whole 64 KiB segment: the word at PSP:2 is the
-     * first paragraph beyond the memory DOS gave it. */
+    /* The memory block DOS gave the program: the word at PSP:2 is the
+     * first paragraph beyond it.  The program needs the PSP, the code and
+     * the whole data segment. */
     movw 2, %ax
     movw %cs, %bx
     subw %bx, %ax
-    cmpw $0x1000, %ax
+    cmpw $__memory_paragraphs, %ax
     jb no_memory
-    .arch i386
 
+    /* Give back the rest of the block (4Ah, ES = PSP). */
+    movw $__memory_paragraphs, %bx
+    movb $0x4A, %ah
+    int $0x21
+
+    movw %cs, %ax
+    addw $__data_paragraph, %ax
+    movw %ax, %cs:kx_data_segment
     cli
+    movw %ax, %ss
     movw $__stack_top, %sp
-    movzwl %sp, %esp
     sti
+    movw %ax, %ds
+    movw %ax, %es
+    .arch i386
+    movzwl %sp, %esp
 
     movw $__bss_start, %di
     movw $__bss_end, %cx
     subw %di, %cx
     xorb %al, %al
     rep stosb
-
-    /* Shrink the program's memory block to its 64 KiB (4Ah, ES = PSP). */
-    movw $0x1000, %bx
-    movb $0x4A, %ah
-    int $0x21
 
     calll dos_start
     movb $0x4C, %ah
@@ -93,7 +101,21 @@ old_dos:
     movw $old_dos_text, %dx
     jmp refuse
 no_memory:
+    /* The figure in decimal, right to left in front of the line's end. */
+    movw $__memory_kib, %ax
+    movw $no_memory_end, %di
+    movw $10, %cx
+1:  xorw %dx, %dx
+    divw %cx
+    addb $'0', %dl
+    decw %di
+    movb %dl, (%di)
+    testw %ax, %ax
+    jnz 1b
     movw $no_memory_text, %dx
+    movb $0x09, %ah
+    int $0x21
+    movw %di, %dx
 refuse:
     movb $0x09, %ah
     int $0x21
@@ -106,12 +128,19 @@ refuse:
 1:  int $0x20
     .arch i386
 
-    .section .rodata.kxstart, "a"
+    /* Read through CS (= DS up to the set-up). */
+    .section .codedata.kxstart, "aw"
+    .globl kx_data_segment
+kx_data_segment:
+    .word 0
 old_cpu_text:
     .ascii "This program needs an 80386 or later.\r\n$"
 old_dos_text:
     .ascii "This program needs DOS 3.3 or later.\r\n$"
 no_memory_text:
-    .ascii "Not enough memory.\r\n$"
+    .ascii "This program needs $"
+    .ascii "00000"
+no_memory_end:
+    .ascii " KiB of free memory.\r\n$"
 
     .section .note.GNU-stack, "", @progbits

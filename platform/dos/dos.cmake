@@ -1,6 +1,7 @@
 # The real-mode DOS build: KXSETENV.COM from the core folders and
 # platform/dos, compiled by the machine's g++ as 16-bit code and linked into
-# a flat tiny-model .COM.  Not part of the default build:
+# a .COM of two segments, the code and the data (com.ld).  Not part of the
+# default build:
 #   ninja -C build kxsetenv_com        -> build/dos/KXSETENV.COM
 # The test programs (ninja -C build kx_dos_test_programs) and the emulator
 # tests are in tests/dos/dos_tests.cmake, included at the end.
@@ -10,7 +11,7 @@ set(KX_DOS_OUT ${CMAKE_BINARY_DIR}/dos)
 set(KX_DOS_STACK_SIZE 4096 CACHE STRING "Stack bytes of KXSETENV.COM")
 # The smallest largest start-up file KXSETENV.COM may have: its link fails
 # below it.  The test programs only report theirs.
-set(KX_DOS_MIN_TEXT_SIZE 24576)
+set(KX_DOS_MIN_TEXT_SIZE 49152)
 
 # The heap's share of a start-up file edit, each figure in one place: the
 # linker's assertion (com.ld) and the build's report (report.cmake) take
@@ -98,9 +99,11 @@ function(kx_dos_compile src tag extra_flags out_var)
   set(${out_var} ${${out_var}} ${obj} PARENT_SCOPE)
 endfunction()
 
-# Link objects into ${KX_DOS_OUT}/<file> (a .COM) and print its size and the
-# largest start-up file its heap takes; the link fails when that is below
-# `min_text`.
+# Link objects into ${KX_DOS_OUT}/<file> (a .COM) and print its size, the
+# largest start-up file its heap takes and the memory it needs; the link
+# fails when the start-up file is below `min_text`.  The code's and the
+# data's offsets overlap by design (com.ld), so ld is not to check the
+# sections' addresses for overlaps: com.ld lays the file out itself.
 function(kx_dos_link target file objects min_text)
   set(elf ${KX_DOS_OUT}/${file}.elf)
   set(com ${KX_DOS_OUT}/${file})
@@ -117,6 +120,7 @@ function(kx_dos_link target file objects min_text)
     OUTPUT ${com}
     COMMAND ${KX_DOS_CXX} -m16 -nostdlib -no-pie -static
             -Wl,-T,${KX_DOS_DIR}/com.ld -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments
+            -Wl,--no-check-sections
             ${defsyms} -Wl,-Map=${elf}.map ${objects} -o ${elf}
     COMMAND ${CMAKE_OBJCOPY} -O binary ${elf} ${com}
     COMMAND ${CMAKE_COMMAND} -DELF=${elf} -DCOM=${com} -DNM=${CMAKE_NM}

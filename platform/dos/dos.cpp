@@ -1,6 +1,8 @@
-/* The platform seam for real-mode DOS, tiny model.  Every BIOS and DOS
- * service goes through kx_intcall with a register image; memory outside the
- * program's segment is reached through FS. */
+/* The platform seam for real-mode DOS.  The program has two segments: the
+ * code's, which is the PSP's, and the data's (DS = ES = SS), where every
+ * near pointer points.  Every BIOS and DOS service goes through kx_intcall
+ * with a register image; memory outside the data segment is reached
+ * through FS. */
 #include "platform/platform.h"
 #include "platform/dos/runtime.h"
 
@@ -12,20 +14,33 @@ __attribute__((regparm(3))) void kx_hardware_dispatch(void);
 __attribute__((regparm(3))) uint8_t kx_critical_dispatch(uint32_t ax, uint32_t di, uint32_t device);
 int main(int argc, char **argv);
 int dos_start(void);
+/* The word in the code segment where start-up keeps the data segment: an
+ * offset in CS, never to be read through DS. */
+extern const char kx_data_segment[];
 }
 
 /* ---- registers and far memory -------------------------------------- */
 
-uint16_t dos_program_segment(void) {
+uint16_t dos_code_segment(void) {
     uint16_t seg;
     asm("movw %%cs, %0" : "=r"(seg));
     return seg;
 }
 
+uint16_t dos_data_segment(void) {
+    uint16_t seg;
+    asm("movw %%ds, %0" : "=r"(seg));
+    return seg;
+}
+
+uint16_t dos_data_segment_of(uint16_t code_segment) {
+    return far_read16(code_segment, (uint16_t)(uintptr_t)kx_data_segment);
+}
+
 DosRegs dos_regs(void) {
     DosRegs r;
     memset(&r, 0, sizeof r);
-    r.ds = r.es = dos_program_segment();
+    r.ds = r.es = dos_data_segment();
     /* Carry preset: a service that is not there leaves it set, so that a
      * call that did nothing reads as a failure, never as a success. */
     r.flags = DOS_FLAG_CARRY;
@@ -81,8 +96,13 @@ static char *arg_vector[MAX_ARGS + 1];
 static char env_slots[2][ENV_SLOT_SIZE];
 static uint8_t env_next_slot;
 
+/* The PSP starts the code segment. */
+static uint16_t psp_segment(void) {
+    return dos_code_segment();
+}
+
 static uint16_t environment_segment(void) {
-    return far_read16(dos_program_segment(), 0x2C);
+    return far_read16(psp_segment(), 0x2C);
 }
 
 /* The program's path follows the environment's closing empty string and a
@@ -109,7 +129,7 @@ static void read_program_name(void) {
 /* Arguments are the blank- or tab-separated words of the command tail at
  * PSP:80h (a length byte, then the text ended by CR). */
 static int split_command_tail(void) {
-    uint16_t psp = dos_program_segment();
+    uint16_t psp = psp_segment();
     uint8_t length = far_read8(psp, 0x80);
     if (length > 126)
         length = 126;
@@ -133,7 +153,7 @@ static int split_command_tail(void) {
 }
 
 int dos_start(void) {
-    dos_set_vector(0x23, FAR_PTR(dos_program_segment(), near_address((void *)kx_break_stub)));
+    dos_set_vector(0x23, FAR_PTR(dos_code_segment(), near_address((void *)kx_break_stub)));
     read_program_name();
     int argc = split_command_tail();
     return main(argc, arg_vector);
@@ -218,7 +238,7 @@ void dos_set_dta(far_ptr_t dta) {
 }
 
 far_ptr_t far_address_of(void *buffer) {
-    return FAR_PTR(dos_program_segment(), near_address(buffer));
+    return FAR_PTR(dos_data_segment(), near_address(buffer));
 }
 
 bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
@@ -424,12 +444,12 @@ uint8_t kx_critical_dispatch(uint32_t ax, uint32_t di, uint32_t device) {
  * critical-error handler at a time. */
 far_ptr_t hardware_interrupt_entry(hardware_handler_t handler) {
     hardware_handler = handler;
-    return FAR_PTR(dos_program_segment(), near_address((void *)kx_hardware_stub));
+    return FAR_PTR(dos_code_segment(), near_address((void *)kx_hardware_stub));
 }
 
 far_ptr_t critical_error_entry(critical_error_handler_t handler) {
     critical_handler = handler;
-    return FAR_PTR(dos_program_segment(), near_address((void *)kx_critical_stub));
+    return FAR_PTR(dos_code_segment(), near_address((void *)kx_critical_stub));
 }
 
 /* ---- BIOS video and keyboard ------------------------------------------ */

@@ -17,11 +17,17 @@ extern "C" {
 __attribute__((regparm(3))) void kx_intcall(uint8_t number, const DosRegs *in, DosRegs *out);
 }
 
-/* A register image with DS and ES set to the program's segment and the
- * carry flag set, so that a service that does nothing reads as failed. */
+/* A register image with DS and ES set to the data segment and the carry
+ * flag set, so that a service that does nothing reads as failed. */
 DosRegs dos_regs(void);
-/* The program's own segment (CS = DS = ES = SS). */
-uint16_t dos_program_segment(void);
+/* The program's two segments: the code's (CS), which starts with the PSP,
+ * and the data's (DS = ES = SS), where near pointers point.  An entry
+ * that DOS or the BIOS calls is a far address in the code segment. */
+uint16_t dos_code_segment(void);
+uint16_t dos_data_segment(void);
+/* The data segment of a copy of this program whose code is at
+ * `code_segment` (a resident one). */
+uint16_t dos_data_segment_of(uint16_t code_segment);
 
 /* The largest block malloc gives now.  The heap keeps a small reserve at
  * its end that only realloc's growth may use, and each block costs a size

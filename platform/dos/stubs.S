@@ -15,7 +15,7 @@ kx_intcall:
     pushal
     pushw %ds
     pushw %es
-    movb %al, intcall_number + 1
+    movb %al, %cs:intcall_number + 1
     jmp 1f                      /* let the patched byte reach the prefetch */
 1:  pushw %cx                   /* out */
     movw %dx, %si
@@ -63,8 +63,9 @@ intcall_number:
     retl
 
 /* Hardware interrupt entry: every register saved, DS and ES set to the
- * program's segment (CS in the tiny model), a stack of its own, direction
- * flag clear, then kx_hardware_dispatch.  Interrupts stay disabled. */
+ * program's data segment (the word start-up keeps in the code segment), a
+ * stack of its own there, direction flag clear, then kx_hardware_dispatch.
+ * Interrupts stay disabled. */
     .section .text.kx_hardware_stub, "ax"
     .globl kx_hardware_stub
 kx_hardware_stub:
@@ -73,7 +74,7 @@ kx_hardware_stub:
     pushw %es
     pushw %fs
     pushw %gs
-    movw %cs, %ax
+    movw %cs:kx_data_segment, %ax
     movw %ax, %ds
     movw %ax, %es
     movw %ss, %dx
@@ -96,8 +97,9 @@ kx_hardware_stub:
     iret
 
 /* Critical-error (24h) entry: DOS passes AX, DI and the device header in
- * BP:SI on the program's own stack.  kx_critical_dispatch(ax, di, bp:si)
- * gives the action, which goes back in AL; every other register, AH
+ * BP:SI on the program's own stack (SS = the data segment).  DS and ES are
+ * set to the data segment; kx_critical_dispatch(ax, di, bp:si) gives the
+ * action, which goes back in AL of the saved EAX; every other register, AH
  * included, is returned as DOS passed it. */
     .section .text.kx_critical_stub, "ax"
     .globl kx_critical_stub
@@ -107,7 +109,7 @@ kx_critical_stub:
     pushw %es
     pushw %fs
     pushw %gs
-    movw %cs, %bx
+    movw %cs:kx_data_segment, %bx
     movw %bx, %ds
     movw %bx, %es
     movl %esp, %ebx
@@ -120,15 +122,15 @@ kx_critical_stub:
     shll $16, %ecx
     movw %si, %cx
     calll kx_critical_dispatch
-    movb %al, %cs:critical_action
     popl %ebx
     movl %ebx, %esp
+    movw %sp, %bp
+    movb %al, 8 + 28(%bp)       /* under GS FS ES DS, the EAX of pushal */
     popw %gs
     popw %fs
     popw %es
     popw %ds
     popal
-    movb %cs:critical_action, %al
     iret
 
 /* Ctrl-Break entry (23h): ignored, so that Ctrl-C stays a key as under
@@ -139,8 +141,6 @@ kx_break_stub:
     iret
 
     .section .bss.kx_stubs, "aw", @nobits
-critical_action:
-    .skip 2
     .balign 4
     .skip 1024
     .globl kx_irq_stack_top

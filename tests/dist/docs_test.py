@@ -9,8 +9,8 @@
   there is shown.
 - Every /? in the README is quoted for the shell.
 - The largest AUTOEXEC.BAT that the README and the guide promise the DOS
-  program edits is no larger than the build's own figure
-  (build/dos/KXSETENV.COM.limits).
+  program edits is no larger than the build's own figure, and the free
+  memory they say it needs no smaller (build/dos/KXSETENV.COM.limits).
 - The man page, the package's changelog, the README and the guide name the
   program's version.
 - The man page names every option that `kxsetenv --help` lists, and the
@@ -29,6 +29,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent.parent
 README = ROOT / "README.md"
 GUIDE = ROOT / "docs" / "KXSETENV.TXT"
+DOS_README = ROOT / "platform" / "dos" / "README.md"
 MAN = ROOT / "docs" / "kxsetenv.1"
 BUILD = None
 
@@ -125,24 +126,39 @@ class Readme(unittest.TestCase):
 
 class DosFigures(unittest.TestCase):
     PROMISE = re.compile(r"AUTOEXEC\.BAT`? of\s+up to (\d+) (KiB|KB)")
+    MEMORY = re.compile(r"(\d+) (KiB|KB) of free memory")
 
-    def test_the_promised_start_up_file_fits_the_build(self):
+    def setUp(self):
         limits = BUILD / "dos" / "KXSETENV.COM.limits"
         if not limits.exists():
             self.skipTest("%s is not built (ninja kxsetenv_com)" % limits)
-        values = dict(l.split("=", 1) for l in limits.read_text().split() if "=" in l)
-        largest = int(values["largest_startup_file"])
-        texts = {"README.md": README.read_text(encoding="utf-8"),
-                 "KXSETENV.TXT": GUIDE.read_bytes().decode("cp437")}
-        for name, text in texts.items():
-            promises = self.PROMISE.findall(" ".join(text.split()))
+        self.values = {k: int(v) for k, v in
+                       (l.split("=", 1) for l in limits.read_text().split() if "=" in l)}
+        self.texts = {"README.md": README.read_text(encoding="utf-8"),
+                      "platform/dos/README.md": DOS_README.read_text(encoding="utf-8"),
+                      "KXSETENV.TXT": GUIDE.read_bytes().decode("cp437")}
+
+    def test_the_promised_start_up_file_fits_the_build(self):
+        largest = self.values["largest_startup_file"]
+        for name in ("README.md", "KXSETENV.TXT"):
+            promises = self.PROMISE.findall(" ".join(self.texts[name].split()))
             self.assertTrue(promises, "%s names no size of AUTOEXEC.BAT" % name)
             for number, unit in promises:
                 self.assertLessEqual(int(number) * 1024, largest,
                                      "%s promises %s %s; the build takes %d bytes"
                                      % (name, number, unit, largest))
         # No other byte counts of the program: they would go stale.
-        self.assertNotRegex(texts["README.md"], r"\d+,\d{3} bytes")
+        self.assertNotRegex(self.texts["README.md"], r"\d+,\d{3} bytes")
+
+    def test_the_stated_memory_covers_the_build(self):
+        needed = self.values["memory"]
+        for name, text in self.texts.items():
+            stated = self.MEMORY.findall(" ".join(text.split()))
+            self.assertTrue(stated, "%s says nothing of the free memory needed" % name)
+            for number, unit in stated:
+                self.assertGreaterEqual(int(number) * 1024, needed,
+                                        "%s says %s %s of free memory; the build needs %d bytes"
+                                        % (name, number, unit, needed))
 
 
 class ManPage(unittest.TestCase):

@@ -37,7 +37,13 @@ kx_dos_link(kx_dos_cetest CETEST.COM "${kx_cetest_objects}" 0)
 set(kx_scrdump_objects)
 kx_dos_compile(${KX_DOS_TEST_DIR}/scrdump.S test "" kx_scrdump_objects)
 kx_dos_link(kx_dos_scrdump SCRDUMP.COM "${kx_scrdump_objects}" 0)
-set(kx_dos_test_targets kx_dos_rtest kx_dos_keyfeed kx_dos_kxcard kx_dos_cetest kx_dos_scrdump)
+# LOWMEM.COM: a program started with a memory block of a given size (for
+# the memory guard).
+set(kx_lowmem_objects)
+kx_dos_compile(${KX_DOS_TEST_DIR}/lowmem.S test "" kx_lowmem_objects)
+kx_dos_link(kx_dos_lowmem LOWMEM.COM "${kx_lowmem_objects}" 0)
+set(kx_dos_test_targets kx_dos_rtest kx_dos_keyfeed kx_dos_kxcard kx_dos_cetest kx_dos_scrdump
+    kx_dos_lowmem)
 if(TARGET kx_screen AND EXISTS ${CMAKE_SOURCE_DIR}/platform/host/main.cpp)
   add_executable(kx_cetest EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/platform/host/main.cpp
                  ${KX_DOS_TEST_DIR}/cetest.cpp ${KX_DOS_TEST_DIR}/raise_host.cpp)
@@ -59,7 +65,7 @@ add_custom_target(kx_dos_test_programs DEPENDS ${kx_dos_test_targets})
 #   *_screens  every case of tests/dos/cases against the host build;
 #   *_limits   start-up files of the reported largest size in every shape of
 #              edit, and one byte more;
-#   *_guards   the processor and DOS version guards.
+#   *_guards   the processor, DOS version and memory guards.
 # dos_ports needs no emulator: KXSETENV.COM holds no port instruction outside
 # the seam's port functions.  dos_key_script needs neither: the harness reads
 # key scripts as the host does.  An emulator test reports "skipped" (exit

@@ -13,10 +13,11 @@
       shape of edit, are edited as on the host; one byte more is refused with
       the access error and left untouched.
   run_dosbox.py guards --emulator E --dos-dir build/dos --host build/kxsetenv
-      The start-up guards: on an 8086 and a 286 (DOSBox-X only) and on DOS
-      2.11 and 3.0 the program prints its one line, ends with status 1 and
-      leaves the drive and the screen as they were; on DOS 3.30 and 5.0 it
-      runs as on the host.
+      The start-up guards: on an 8086 and a 286 (DOSBox-X only), on DOS 2.11
+      and 3.0 and with a paragraph less memory than it needs (LOWMEM.COM
+      starts it so) the program prints its one line, ends with status 1 and
+      leaves the drive and the screen as they were; on DOS 3.30 and 5.0 and
+      with just the memory it needs it runs as on the host.
   run_dosbox.py ports --dos-dir build/dos --objdump objdump
       No emulator: every port instruction of KXSETENV.COM is in the seam's
       port functions, so that the DOS build makes no port access the host
@@ -348,7 +349,8 @@ def read_case(path):
     program (the .COM, default KXSETENV.COM), host_program (a host test program in the DOS
     build folder instead of --host), card (the host's --card), file NAME CONTENT (escapes
     allowed), readonly NAME (the file starts read-only), emulator NAME (runs only there),
-    expect_files unchanged|edited, expect_line, expect_stdout."""
+    expect_files unchanged|edited, expect_line, expect_stdout.  The harness alone sets
+    memory, the paragraphs LOWMEM.COM starts the program with."""
     meta = {"args": "", "env": {}, "program": "KXSETENV.COM", "card": "none", "files": {},
             "readonly": [], "setup": []}
     script = []
@@ -373,7 +375,7 @@ def read_case(path):
 
 # Files the harness puts on the DOS drive or that the runs write there.
 HARNESS_FILES = {"KEYS.BIN", "RUN.BAT", "SCREENS.BIN", "KEYFEED.COM", "STDOUT.TXT", "ATTRS.TXT",
-                 "RC.TXT", "SCREEN.BIN", "SCRDUMP.COM"}
+                 "RC.TXT", "SCREEN.BIN", "SCRDUMP.COM", "LOWMEM.COM"}
 
 
 def snapshot_tree(folder, leave_out=()):
@@ -399,7 +401,8 @@ def dos_readonly(attrs_text):
 
 
 def program_limits(com):
-    """The numbers the build wrote beside a .COM (size, heap, largest_startup_file)."""
+    """The numbers the build wrote beside a .COM (size, heap, largest_startup_file,
+    memory in bytes and memory_kib)."""
     text = Path(str(com) + ".limits").read_text()
     return {k: int(v) for k, _, v in (l.partition("=") for l in text.split()) if v}
 
@@ -421,6 +424,15 @@ def padded_text_file(content, size):
 
 
 ERROR_TEXT = "Error in accessing C:\\AUTOEXEC.BAT"
+
+
+def start_command(program, memory, args, drive):
+    """The command that starts `program`: through LOWMEM.COM, copied onto the drive,
+    with a memory block of `memory` paragraphs, or by itself when that is None."""
+    if memory is None:
+        return program
+    shutil.copy(args.dos_dir / "LOWMEM.COM", drive / "LOWMEM.COM")
+    return "LOWMEM.COM %d %s" % (memory, program)
 
 
 def make_drive(folder, meta):
@@ -462,6 +474,7 @@ def run_case(name, meta, args, emu, work):
     program = meta["program"]
     shutil.copy(args.dos_dir / program, dos_drive / program)
     shutil.copy(args.dos_dir / "KEYFEED.COM", dos_drive / "KEYFEED.COM")
+    start = start_command(program, meta.get("memory"), args, dos_drive)
     (dos_drive / "KEYS.BIN").write_bytes(b"".join(k.to_bytes(2, "little") for k in keys))
     batch = ["@echo off"] + meta["setup"]
     batch += ["attrib +r %s" % f.replace("/", "\\") for f in meta["readonly"]]
@@ -470,7 +483,7 @@ def run_case(name, meta, args, emu, work):
         batch.append("set COMSPEC=")
     # Standard output redirected on both sides: the headless host sends it to
     # its own standard output rather than onto the screen.
-    batch += ["KEYFEED KEYS.BIN", "%s %s > STDOUT.TXT" % (program, meta["args"]),
+    batch += ["KEYFEED KEYS.BIN", "%s %s > STDOUT.TXT" % (start, meta["args"]),
               "KEYFEED /D SCREENS.BIN"]
     if meta["readonly"]:
         batch.append("attrib *.* > ATTRS.TXT")
@@ -662,22 +675,36 @@ def cmd_limits(args, emu):
 
 CPU_LINE = "This program needs an 80386 or later."
 DOS_LINE = "This program needs DOS 3.3 or later."
+MEMORY_LINE = "This program needs %d KiB of free memory."  # the build's memory_kib
 
-# Processor, DOS version set with VER SET, and the line the program must end
-# with (None: it runs as it does on the host).
+# Processor, DOS version set with VER SET, memory (None: what DOS gives; a
+# number: the paragraphs the program needs and that many more, given by
+# LOWMEM.COM), and the line the program must end with (None: it runs as it
+# does on the host).  The processor is refused first.
 GUARDS = [
-    ("cpu_8086", "8086", None, CPU_LINE),
-    ("cpu_286", "286", None, CPU_LINE),
-    ("dos_2_11", "386", (2, 11), DOS_LINE),
-    ("dos_3_00", "386", (3, 0), DOS_LINE),
-    ("dos_3_30", "386", (3, 30), None),
-    ("dos_5_00", "386", (5, 0), None),
+    ("cpu_8086", "8086", None, None, CPU_LINE),
+    ("cpu_286", "286", None, None, CPU_LINE),
+    ("cpu_8086_memory_short", "8086", None, -1, CPU_LINE),
+    ("dos_2_11", "386", (2, 11), None, DOS_LINE),
+    ("dos_3_00", "386", (3, 0), None, DOS_LINE),
+    ("memory_short", "386", None, -1, MEMORY_LINE),
+    ("dos_3_30", "386", (3, 30), None, None),
+    ("dos_5_00", "386", (5, 0), None, None),
+    ("memory_enough", "386", None, 0, None),
 ]
 
 
-def refused_start(name, cputype, version, line, args, emu, work):
+def memory_paragraphs(args, program, more):
+    """The paragraphs `program` needs by the build's figures and `more`, or None."""
+    if more is None:
+        return None
+    return program_limits(args.dos_dir / program)["memory"] // 16 + more
+
+
+def refused_start(name, cputype, version, memory, line, args, emu, work):
     """The program started with switches that would have it edit at once, twice:
-    output redirected, then onto a cleared screen, which SCRDUMP.COM takes."""
+    output redirected, then onto a cleared screen, which SCRDUMP.COM takes; with
+    `memory` paragraphs when that is not None."""
     meta = dict(EDIT_RUN, files={"AUTOEXEC.BAT": b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\n",
                                  "KORIMUND/README.TXT": b"card files\r\n"})
     drive = work / name / "dos_c"
@@ -686,7 +713,7 @@ def refused_start(name, cputype, version, line, args, emu, work):
     before = snapshot_tree(drive)
     shutil.copy(args.dos_dir / "KXSETENV.COM", drive / "KXSETENV.COM")
     shutil.copy(args.dos_dir / "SCRDUMP.COM", drive / "SCRDUMP.COM")
-    command = "KXSETENV.COM C:\\KORIMUND /A2AD6 /I10"
+    command = start_command("KXSETENV.COM", memory, args, drive) + " C:\\KORIMUND /A2AD6 /I10"
     batch = ["@echo off"]
     if version:
         batch.append("ver set %d %d" % version)
@@ -721,14 +748,18 @@ def cmd_guards(args, emu):
     work = work_folder(args)
     edit_case = read_case(HERE / "cases" / "file_edit.keys")
     jobs = []
-    for name, cputype, version, line in GUARDS:
+    for name, cputype, version, more, line in GUARDS:
         if cputype not in emu.cpus:
             jobs.append((name, lambda: None))
         elif line:
-            jobs.append((name, (lambda n=name, c=cputype, v=version, l=line:
-                                refused_start(n, c, v, l, args, emu, work))))
+            if line == MEMORY_LINE:
+                line %= program_limits(args.dos_dir / "KXSETENV.COM")["memory_kib"]
+            memory = memory_paragraphs(args, "KXSETENV.COM", more)
+            jobs.append((name, (lambda n=name, c=cputype, v=version, m=memory, l=line:
+                                refused_start(n, c, v, m, l, args, emu, work))))
         else:
-            meta = dict(edit_case, setup=["ver set %d %d" % version])
+            meta = dict(edit_case, setup=["ver set %d %d" % version] if version else [],
+                        memory=memory_paragraphs(args, edit_case["program"], more))
             jobs.append((name, (lambda n=name, m=meta: run_case(n, m, args, emu, work))))
     status = run_all(jobs, args.jobs)
     done_with(args, work)

@@ -20,7 +20,9 @@ extern uint16_t kf_keys[2048];
 extern char __bss_end[];
 }
 
-enum { SLOT_PARAGRAPHS = 251, RECORD_SIZE = 4006, MAX_SLOTS = 96, KEEP_FREE_PARAGRAPHS = 0x1800 };
+/* KEEP_FREE_PARAGRAPHS, 128 KiB: room for the program under test (its PSP,
+ * its code and its 64 KiB data segment) and LOWMEM.COM in front of it. */
+enum { SLOT_PARAGRAPHS = 251, RECORD_SIZE = 4006, MAX_SLOTS = 96, KEEP_FREE_PARAGRAPHS = 0x2000 };
 
 static void fail(const char *why) {
     dos_write_stdout("KEYFEED: ");
@@ -32,10 +34,10 @@ static uint16_t near_address(const void *p) {
     return (uint16_t)(uintptr_t)p;
 }
 
-/* The segment of the installed copy, or 0: the hook's segment when the
- * signature stands at the same offset there. */
+/* The data segment of the installed copy, or 0: the one of the hook's code
+ * segment when the signature stands at the same offset there. */
 static uint16_t installed_segment(void) {
-    uint16_t seg = FAR_SEG(dos_get_vector(0x16));
+    uint16_t seg = dos_data_segment_of(FAR_SEG(dos_get_vector(0x16)));
     uint16_t off = near_address(kf_signature);
     for (uint16_t i = 0; i < sizeof kf_signature; i++) {
         if (far_read8(seg, (uint16_t)(off + i)) != (uint8_t)kf_signature[i])
@@ -88,13 +90,15 @@ static int install(const char *keys_path) {
     kf_snap_max = slots;
 
     kf_old16 = dos_get_vector(0x16);
-    dos_set_vector(0x16, FAR_PTR(dos_program_segment(), near_address((void *)kx_key_hook)));
+    dos_set_vector(0x16, FAR_PTR(dos_code_segment(), near_address((void *)kx_key_hook)));
 
-    /* Keep the image up to the end of BSS; the stack above it is not needed
-     * by the hook, which runs on its caller's. */
+    /* Keep the code and the data up to the end of BSS; the heap and the
+     * stack above it are not needed by the hook, which runs on its
+     * caller's stack. */
     r = dos_regs();
     r.ax = 0x3100;
-    r.dx = (uint16_t)((near_address(__bss_end) + 15u) / 16u);
+    r.dx =
+        (uint16_t)(dos_data_segment() - dos_code_segment() + (near_address(__bss_end) + 15u) / 16u);
     kx_intcall(0x21, &r, &r);
     return 1; /* not reached */
 }

@@ -4,7 +4,8 @@
  * gives the next key of the script; when the script is used up it ends the
  * running program with exit status 3.  Key status (01h, 11h) reports no key,
  * so a key is typed only when the program waits for one.  Everything else
- * goes to the BIOS. */
+ * goes to the BIOS.  The hook's data is in the data segment, whose word
+ * start-up keeps in the code segment (kx_data_segment). */
     .code16
 
     .section .data.kx_feeder, "aw"
@@ -44,7 +45,24 @@ kx_key_hook:
     je key_status
     cmpb $0x11, %ah
     je key_status
-    ljmp *%cs:kf_old16
+
+    /* On to the BIOS at kf_old16, by a far return to it: registers and
+     * flags as the caller gave them. */
+    pushw %ax                   /* room for the far address */
+    pushw %ax
+    pushw %bp
+    movw %sp, %bp
+    pushw %ds
+    pushw %ax
+    movw %cs:kx_data_segment, %ds
+    movw kf_old16, %ax
+    movw %ax, 2(%bp)
+    movw kf_old16 + 2, %ax
+    movw %ax, 4(%bp)
+    popw %ax
+    popw %ds
+    popw %bp
+    lret
 
 key_status:
     pushw %bp
@@ -61,7 +79,7 @@ read_key:
     pushw %cx
     pushw %bx
     pushw %dx
-    movw %cs, %bx
+    movw %cs:kx_data_segment, %bx
     movw %bx, %ds
     movw kf_snap_count, %bx
     cmpw kf_snap_max, %bx
@@ -90,7 +108,7 @@ read_key:
     movw %bx, %es:4000
     movw %cx, %es:4002
     movb %dl, %es:4004
-    movw %cs, %bx
+    movw %cs:kx_data_segment, %bx
     movw %bx, %ds
 
 give_key:

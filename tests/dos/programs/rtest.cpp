@@ -73,12 +73,16 @@ static void test_strings(void) {
     check(memcmp("\x01", "\xFF", 1) < 0, "memcmp is unsigned");
 }
 
-/* The heap's bounds from the linker, as numbers. */
+/* A figure of the link (an address or a count below 64 Ki), as a number. */
+#define LINK_FIGURE(name)                     \
+    ([] {                                     \
+        uint32_t v;                           \
+        asm("movl $" #name ", %0" : "=r"(v)); \
+        return (uint16_t)v;                   \
+    }())
+
 static uint16_t heap_bytes(void) {
-    uint32_t start, end;
-    asm("movl $__heap_start, %0" : "=r"(start));
-    asm("movl $__heap_end, %0" : "=r"(end));
-    return (uint16_t)(end - start);
+    return (uint16_t)(LINK_FIGURE(__heap_end) - LINK_FIGURE(__heap_start));
 }
 
 static void test_heap(void) {
@@ -110,6 +114,24 @@ static void test_heap(void) {
     free(c);
     free(d);
     check(dos_heap_largest_block() == largest, "heap whole again");
+}
+
+static void test_segments(void) {
+    uint16_t code = dos_code_segment();
+    uint16_t data = dos_data_segment();
+    uint16_t es, ss;
+    asm volatile("movw %%es, %0\n\tmovw %%ss, %1" : "=r"(es), "=r"(ss));
+    check(far_read16(code, 0) == 0x20CD, "the code segment starts with the PSP (int 20h)");
+    check(data == code + LINK_FIGURE(__data_paragraph) && es == data && ss == data,
+          "DS, ES and SS are the data segment, after the code");
+    char probe = 'p';
+    check(far_read8(data, (uint16_t)(uintptr_t)&probe) == 'p' &&
+              far_address_of(&probe) == FAR_PTR(data, (uint16_t)(uintptr_t)&probe),
+          "a local is at DS and SS alike, and so is its far address");
+    /* The memory arena header in the paragraph below the PSP: the block's
+     * size in paragraphs at byte 3. */
+    check(far_read16((uint16_t)(code - 1), 3) == LINK_FIGURE(__memory_paragraphs),
+          "the memory block is cut to the PSP, the code and the data segment");
 }
 
 static void test_environment(int argc, char **argv) {
@@ -166,7 +188,8 @@ static void test_files(void) {
 }
 
 /* A 21h hook that answers 68h as a DOS without it does: carry set, error 1
- * (invalid function).  Everything else goes to DOS. */
+ * (invalid function).  Everything else goes on to DOS at rt_old21, in the
+ * data segment, by a far return to it. */
 extern "C" {
 void rt_no_commit_hook(void);
 far_ptr_t rt_old21;
@@ -178,7 +201,21 @@ asm(R"(
 rt_no_commit_hook:
     cmpb $0x68, %ah
     je 1f
-    ljmp *%cs:rt_old21
+    pushw %ax
+    pushw %ax
+    pushw %bp
+    movw %sp, %bp
+    pushw %ds
+    pushw %ax
+    movw %cs:kx_data_segment, %ds
+    movw rt_old21, %ax
+    movw %ax, 2(%bp)
+    movw rt_old21 + 2, %ax
+    movw %ax, 4(%bp)
+    popw %ax
+    popw %ds
+    popw %bp
+    lret
 1:  pushw %bp
     movw %sp, %bp
     orw $1, 6(%bp)
@@ -206,7 +243,7 @@ static void test_commit(void) {
               dos_seek(h, DOS_SEEK_END, 0, &length, &err) && length == 3,
           "a disk reset keeps what was written");
     rt_old21 = dos_get_vector(0x21);
-    dos_set_vector(0x21, FAR_PTR(dos_program_segment(), (uint16_t)(uintptr_t)rt_no_commit_hook));
+    dos_set_vector(0x21, FAR_PTR(dos_code_segment(), (uint16_t)(uintptr_t)rt_no_commit_hook));
     bool unsupported_done = dos_commit(h, &err);
     dos_set_vector(0x21, rt_old21);
     check(unsupported_done, "a DOS without 68h has nothing to commit: done");
@@ -229,6 +266,9 @@ static uint16_t critical_di;
 static far_ptr_t critical_device;
 
 static uint8_t critical_handler(uint16_t ax, uint16_t di, far_ptr_t device) {
+    uint16_t ds;
+    asm volatile("movw %%ds, %0" : "=r"(ds));
+    seen_ds = ds;
     critical_ax = ax;
     critical_di = di;
     critical_device = device;
@@ -261,13 +301,13 @@ static void test_interrupts(void) {
     const uint8_t vector = 0x66; /* a user vector */
     far_ptr_t old = dos_get_vector(vector);
     far_ptr_t entry = hardware_interrupt_entry(hardware_handler);
-    check(FAR_SEG(entry) == dos_program_segment(), "hardware entry is in the program");
+    check(FAR_SEG(entry) == dos_code_segment(), "hardware entry is in the program's code");
     dos_set_vector(vector, entry);
     check(dos_get_vector(vector) == entry, "set and get vector");
     cpu_disable_interrupts();
     StubResult s = raise_with_layout(vector, 0x1234);
     cpu_enable_interrupts();
-    check(hardware_calls == 1 && seen_ds == dos_program_segment(),
+    check(hardware_calls == 1 && seen_ds == dos_data_segment(),
           "hardware stub reaches the handler with the program's DS");
     check(s.ax == 0x1234 && s.bx == 0x1111 && s.cx == 0x2222 && s.dx == 0x3333 && s.si == 0x44 &&
               s.di == 0xAB0C && s.bp == 0x5566 && s.ds == 0x40 && s.es == 0x40,
@@ -277,7 +317,9 @@ static void test_interrupts(void) {
     far_ptr_t old24 = dos_get_vector(0x24);
     dos_set_vector(0x24, critical_error_entry(critical_handler));
     /* Retry allowed (flags bit 4), drive C. */
+    seen_ds = 0;
     s = raise_with_layout(0x24, 0x1A02);
+    check(seen_ds == dos_data_segment(), "critical stub reaches the handler with the program's DS");
     check(critical_ax == 0x1A02 && critical_di == 0xAB0C &&
               critical_device == FAR_PTR(0x5566, 0x0044),
           "critical stub passes AX, DI and BP:SI");
@@ -316,6 +358,7 @@ static void test_video(void) {
 }
 
 int main(int argc, char **argv) {
+    test_segments();
     test_format();
     test_strings();
     test_heap();
