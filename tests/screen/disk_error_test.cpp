@@ -12,6 +12,13 @@
 
 #include "tests/support/temp_folder.h"
 
+// GCC 12 warns falsely under -Wrestrict about std::string concatenation that
+// it has inlined at -O3 (GCC bug 105329), which -Werror makes an error in a
+// Release build; the concatenations here are plain.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 using namespace screen_test;
 
 namespace {
