@@ -379,13 +379,18 @@ std::string usage_text() {
            "Tab CtrlEnd Space), BIOS key codes (0x1C0D) and \"quoted text\"; # comments.\n"
            "\n"
            "Environment: KORIMUNDX and COMSPEC as the program sees them; KXSETENV_ESC_MS,\n"
-           "the milliseconds that tell a lone Esc from a key sequence (default 25).\n"
+           "the milliseconds that tell a lone Esc from a key sequence (default 25); TERM,\n"
+           "the terminal's terminfo entry; NO_COLOR (not empty): no colours, the screen\n"
+           "as a monochrome display shows it; the locale (LC_ALL, LC_CTYPE, LANG):\n"
+           "outside UTF-8, line drawing and ASCII.  A terminal under 80x25 is asked to\n"
+           "grow to it (CSI 8;25;80t).\n"
            "\n"
            "Exit status: 0 when the program ends; 2 for a usage error (a key file over\n"
-           "1 MiB too), or when --screens or --trace-ports could not be written whole\n"
-           "(the run still goes to its end, and 2 wins over 3); 3 when the key file is\n"
-           "used up, with a line naming the screen it waited at; after SIGINT, SIGTERM\n"
-           "or SIGHUP, 128 + the signal.\n";
+           "1 MiB too, a terminal that stays under 80x25 or cannot be drawn on), when\n"
+           "--screens or --trace-ports could not be written whole (the run still goes\n"
+           "to its end, and 2 wins over 3), or when standard output could not be\n"
+           "written; 3 when the key file is used up, with a line naming the screen it\n"
+           "waited at; after SIGINT, SIGTERM or SIGHUP, 128 + the signal.\n";
 }
 
 std::string version_text() {

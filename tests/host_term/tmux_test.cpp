@@ -386,7 +386,7 @@ TEST_F(Tmux, NoColourForNoColorOrAMonochromeDisplay) {
 // In a locale that is not UTF-8 nothing above 0x7F is sent, and the boxes
 // are drawn with the terminal's line-drawing set.
 TEST_F(Tmux, AsciiOutsideAUtf8Locale) {
-    start(100, 30, "", "LC_ALL=C", true);
+    start(100, 30, "", "LC_ALL= LC_CTYPE= LANG=C", true);
     ASSERT_TRUE(wait_for("Introduction")) << screen();
     keys("Enter");
     ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();

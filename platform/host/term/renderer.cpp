@@ -241,7 +241,7 @@ void Renderer::move_to(std::string &out, int row, int col) {
         if (col_known)
             consider(sideways(col_, col));
     } else if (row_ >= 0 && row == row_ + 1 && !caps_.cud1.empty()) {
-        if (!caps_.cr.empty())
+        if (!caps_.cr.empty() && (col == 0 || !forward(col).empty()))
             consider(caps_.cr + caps_.cud1 + forward(col));
         if (col_known && (col == col_ || !sideways(col_, col).empty()))
             consider(caps_.cud1 + sideways(col_, col));
