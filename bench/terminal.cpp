@@ -1,18 +1,32 @@
 // Terminal output: bytes the renderer sends for a full redraw of the start
 // screen and for one box drawn over the background, against the least those
-// cells need (their glyphs' UTF-8 alone, without colours or cursor moves).
+// cells need (their glyphs' UTF-8 alone, without colours or cursor moves),
+// on the terminfo entry xterm-256color.
 //
 //   ninja -C build bench_terminal && build/bench_terminal
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/host/term/caps.h"
 #include "platform/host/term/cp437.h"
 #include "platform/host/term/renderer.h"
 
 namespace {
+
+const term::Caps &xterm() {
+    static const term::Caps caps = [] {
+        term::Caps c;
+        std::string error;
+        if (!term::load_caps("xterm-256color", c, error))
+            std::fprintf(stderr, "%s\n", error.c_str());
+        return c;
+    }();
+    return caps;
+}
 
 using Frame = std::vector<uint8_t>;
 
@@ -92,7 +106,7 @@ void BM_FullRedraw(benchmark::State &state) {
     size_t sent = 0;
     for (auto _ : state) {
         sent = 0;
-        term::Renderer r([&sent](std::string_view s) { sent += s.size(); });
+        term::Renderer r([&sent](std::string_view s) { sent += s.size(); }, xterm());
         r.present(f.data(), 0x0400, false, 0x2020);
         benchmark::DoNotOptimize(sent);
     }
@@ -106,7 +120,7 @@ void BM_BoxOverBackground(benchmark::State &state) {
     size_t sent = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        term::Renderer r([&sent](std::string_view s) { sent += s.size(); });
+        term::Renderer r([&sent](std::string_view s) { sent += s.size(); }, xterm());
         r.present(a.data(), 0x0400, false, 0x2020);
         sent = 0;
         state.ResumeTiming();

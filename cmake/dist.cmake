@@ -1,10 +1,12 @@
 # The DOS release:  ninja -C build dist  ->  build/dist/KXSETUP.IMG, a 1.44 MB
-# FAT12 floppy image holding KXSETENV.COM and KXSETENV.TXT (made with mtools
-# and dosfstools), and build/dist/KXSETUP.ZIP with the same two files.
+# FAT12 floppy image holding README.TXT (what a DOS user reads first),
+# KXSETENV.COM and its guide KXSETENV.TXT with the licence (made with mtools
+# and dosfstools), and build/dist/KXSETUP.ZIP with the same three files.
 
 if(TARGET kxsetenv_com)
   set(KX_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
-  set(kx_dist_files ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT)
+  set(kx_dist_files ${CMAKE_SOURCE_DIR}/docs/README.TXT ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM
+                    ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT)
   find_program(KX_MKFS_FAT NAMES mkfs.fat mkfs.vfat PATHS /sbin /usr/sbin)
   find_program(KX_MCOPY NAMES mcopy)
   add_custom_command(

@@ -2,8 +2,10 @@
 # `cpack -G DEB` makes from the same rules:
 #   bin/kxsetenv
 #   share/man/man1/kxsetenv.1          (gzipped in the package)
-#   share/doc/kxsetenv/                README.md, KXSETENV.TXT, KXSETENV.COM
-#                                      when it is built, copyright, changelog.gz
+#   share/doc/kxsetenv/                README.md, KXSETENV.TXT, KXSETENV.COM,
+#                                      copyright, changelog.gz, and the
+#                                      pictures the README shows, at the place
+#                                      it links them (docs/screens/*.svg)
 
 include(GNUInstallDirs)
 
@@ -14,8 +16,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/docs/kxsetenv.1 DESTINATION ${CMAKE_INSTALL_MA
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT
               ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The DOS program is not part of the default build (ninja kxsetenv_com).
-install(FILES ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM DESTINATION ${CMAKE_INSTALL_DOCDIR} OPTIONAL)
+# The DOS program is part of the default build: a build that lacks it
+# cannot be installed.
+install(FILES ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(GLOB kx_readme_pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/screens/*.svg)
+install(FILES ${kx_readme_pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/screens)
 
 # Debian keeps a native package's changelog as changelog.gz, compressed
 # without a name or time stamp so that two builds give the same bytes.
@@ -64,7 +69,9 @@ include(CPack)
 
 # package_install installs into a scratch prefix; package_deb makes the
 # package, installs it into a scratch root and runs lintian on it.  Both
-# after dos_build, so that KXSETENV.COM is in them; only in a plain build.
+# after dos_build, which builds in this folder too; only in a plain build.
+# package_fresh follows the README in a build folder of its own: a plain
+# ninja, then cpack, and the package must hold KXSETENV.COM.
 if(KX_TESTS AND NOT KX_SANITIZE)
   find_program(KX_PYTHON3_PACKAGE NAMES python3 python)
   if(KX_PYTHON3_PACKAGE AND TARGET kxsetenv)
@@ -76,5 +83,10 @@ if(KX_TESTS AND NOT KX_SANITIZE)
                      --build ${CMAKE_BINARY_DIR} --cpack ${CMAKE_CPACK_COMMAND})
     set_tests_properties(package_install package_deb PROPERTIES
                          FIXTURES_REQUIRED kx_dos_build SKIP_RETURN_CODE 77 TIMEOUT 300)
+    add_test(NAME package_fresh
+             COMMAND ${KX_PYTHON3_PACKAGE} ${CMAKE_SOURCE_DIR}/tests/dist/package_test.py fresh
+                     --build ${CMAKE_BINARY_DIR} --cpack ${CMAKE_CPACK_COMMAND}
+                     --cmake ${CMAKE_COMMAND})
+    set_tests_properties(package_fresh PROPERTIES TIMEOUT 900)
   endif()
 endif()

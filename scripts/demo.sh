@@ -17,10 +17,12 @@ if [ "${1:-}" = "--again" ]; then
   shift
 fi
 "$root/scripts/setup-deps.sh"
-# Only the program: the tests' tools need not be there for a demo.
+# Only the program: the tests' tools need not be there for a demo.  The
+# build shows its progress: on a fresh clone it takes a while.
+echo "Building kxsetenv in $root/build ..."
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKX_TESTS=OFF -DKX_BENCH=OFF >/dev/null
-ninja -C "$root/build" kxsetenv >/dev/null
+ninja -C "$root/build" kxsetenv
 drive="$root/build/demo/C"
 if [ $again -eq 1 ] && [ ! -f "$drive/AUTOEXEC.BAT" ]; then
   echo "No demo drive from an earlier run at $drive: starting on a fresh one."
@@ -49,6 +51,11 @@ fi
 
 status=0
 env "${settings[@]}" "$root/build/kxsetenv" --drive "C=$drive" "$@" || status=$?
+# Status 2: kxsetenv did not run (a terminal it cannot draw on, a usage
+# error); its message says why, and there is no run to show.
+if [ $status -eq 2 ]; then
+  exit $status
+fi
 echo
 echo "The demo drive C: is $drive"
 ls -l "$drive"

@@ -21,13 +21,19 @@ among the keys set up the run:
   #!env NAME=VALUE    an environment variable (COMSPEC is C:\\DOS\\COMMAND.COM
                       and KORIMUNDX unset unless set here)
   #!program PATH      a program of the build folder instead of kxsetenv
+  #!display mono      the host's --display mono, drawn as a monochrome display
 
 Each cell is drawn as the PC shows it: a rectangle in its background colour
 and its code page 437 glyph in its foreground colour, from the 16 colours of
 the VGA palette; bit 7 of an attribute is a bright background, as the host's
 terminal shows it (blinking off).  Neighbouring cells of one background share
 a rectangle; every glyph is a <text> of its own, placed in its cell (one x
-list a run would be smaller, but not every SVG renderer honours those)."""
+list a run would be smaller, but not every SVG renderer honours those).
+
+With --mono (render) or #!display mono, the cells are drawn as the host's
+terminal draws a monochrome display, by the monochrome adapter's rules, in
+grey on black: bright, underlined, reverse video (black on grey) or not
+shown at all (blinking is drawn steady)."""
 
 import argparse
 import filecmp
@@ -61,6 +67,27 @@ def foreground(attr):
 
 def background(attr):
     return PALETTE[(attr >> 4) & 0x0F]
+
+
+def mda_look(attr):
+    """How the monochrome adapter shows `attr`, as the host's renderer reads
+    it (platform/host/term/renderer.h, mda_attribute): foreground 0 on
+    background 0 is not shown, 0 on 7 is reverse video, foreground 1 is
+    underlined, bit 3 is bright.  Gives (background, foreground or None when
+    nothing shows, underlined)."""
+    fg, bg, bright = attr & 7, (attr >> 4) & 7, attr & 8
+    if fg == 0 and bg == 0:
+        return "#000000", None, False
+    if fg == 0 and bg == 7:
+        return "#AAAAAA", "#555555" if bright else "#000000", False
+    return "#000000", "#FFFFFF" if bright else "#AAAAAA", fg == 1
+
+
+def looks(attrs, mono):
+    """(background, foreground, underlined) of each attribute of a row."""
+    if mono:
+        return [mda_look(a) for a in attrs]
+    return [(background(a), foreground(a), False) for a in attrs]
 
 
 class Snapshot:
@@ -117,15 +144,16 @@ def runs(values):
     return out
 
 
-def render_svg(shot, title=""):
+def render_svg(shot, title="", mono=False):
     width, height = COLUMNS * CELL_W, ROWS * CELL_H
     out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
            % (width, height, width, height)]
     if title:
         out.append("<title>%s</title>" % escape(title))
+    rows = [looks(shot.attrs[r], mono) for r in range(ROWS)]
     out.append('<g shape-rendering="crispEdges">')
     for r in range(ROWS):
-        for start, length, colour in runs([background(a) for a in shot.attrs[r]]):
+        for start, length, colour in runs([look[0] for look in rows[r]]):
             out.append('<rect x="%d" y="%d" width="%d" height="%d" fill="%s"/>'
                        % (start * CELL_W, r * CELL_H, length * CELL_W, CELL_H, colour))
     out.append("</g>")
@@ -134,20 +162,30 @@ def render_svg(shot, title=""):
     for r in range(ROWS):
         row = shot.text[r]
         out.append('<g transform="translate(0 %d)">' % (r * CELL_H + BASELINE))
-        for start, length, colour in runs([foreground(a) for a in shot.attrs[r]]):
+        for start, length, colour in runs([look[1] for look in rows[r]]):
             glyphs = ['<text x="%d">%s</text>' % (c * CELL_W, escape(row[c]))
                       for c in range(start, start + length) if row[c] != " "]
-            if glyphs:
+            if glyphs and colour:
                 out.append('<g fill="%s">%s</g>' % (colour, "".join(glyphs)))
         out.append("</g>")
     out.append("</g>")
+    # Underlines, one line a run, below the baseline.
+    lines = []
+    for r in range(ROWS):
+        for start, length, (_, colour, under) in runs(rows[r]):
+            if under:
+                lines.append('<rect class="underline" x="%d" y="%d" width="%d" height="1" '
+                             'fill="%s"/>' % (start * CELL_W, r * CELL_H + BASELINE + 2,
+                                              length * CELL_W, colour))
+    if lines:
+        out.append('<g shape-rendering="crispEdges">%s</g>' % "".join(lines))
     row, col, shown = shot.cursor
     if shown and row < ROWS and col < COLUMNS:
         # The BIOS's default cursor: the cell's two lowest scan lines, in the
         # cell's foreground colour.
         out.append('<rect class="cursor" x="%d" y="%d" width="%d" height="2" fill="%s"/>'
                    % (col * CELL_W, row * CELL_H + CELL_H - 3, CELL_W,
-                      foreground(shot.attrs[row][col])))
+                      rows[row][col][1] or rows[row][col][0]))
     out.append("</svg>")
     return "\n".join(out) + "\n"
 
@@ -155,7 +193,8 @@ def render_svg(shot, title=""):
 # ---- key scripts -----------------------------------------------------------
 
 def read_key_script(path):
-    meta = {"title": path.stem, "card": None, "args": "", "env": {}, "program": None}
+    meta = {"title": path.stem, "card": None, "args": "", "env": {}, "program": None,
+            "display": None}
     keys = []
     for line in path.read_text(encoding="utf-8").splitlines():
         if line.startswith("#!"):
@@ -192,6 +231,8 @@ def take_screen(build, script, work):
     cmd = [str(program), "--drive", "C=%s" % drive, "--keys", str(keys), "--screens", str(screens)]
     if meta["card"]:
         cmd += ["--card", meta["card"]]
+    if meta["display"]:
+        cmd += ["--display", meta["display"]]
     cmd += ["--"] + meta["args"].split()
     proc = subprocess.run(cmd, env=env, cwd=work, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=60)
@@ -204,7 +245,7 @@ def take_screen(build, script, work):
     shots = read_snapshots(screens)
     if not shots or not shots[-1].is_exit:
         raise RuntimeError("%s: no snapshot at exit in %s" % (script.name, screens))
-    return shots[-1], meta["title"]
+    return shots[-1], meta["title"], meta["display"] == "mono"
 
 
 def make_all(build, names, out_dir):
@@ -218,9 +259,9 @@ def make_all(build, names, out_dir):
     written = []
     with tempfile.TemporaryDirectory(prefix="kxshots-") as tmp:
         for script in scripts:
-            shot, title = take_screen(build, script, Path(tmp))
+            shot, title, mono = take_screen(build, script, Path(tmp))
             target = out_dir / (script.stem + ".svg")
-            target.write_text(render_svg(shot, title), encoding="utf-8")
+            target.write_text(render_svg(shot, title, mono), encoding="utf-8")
             written.append(target)
     return written
 
@@ -232,13 +273,15 @@ def main():
         ap.add_argument("--screen", type=int, help="the snapshot 'screen N' (default: the last)")
         ap.add_argument("-o", "--output", type=Path)
         ap.add_argument("--title", default="")
+        ap.add_argument("--mono", action="store_true",
+                        help="draw it as a monochrome display shows it")
         args = ap.parse_args(sys.argv[2:])
         shots = read_snapshots(args.snapshots)
         if args.screen is not None:
             shots = [s for s in shots if s.header.split()[1] == str(args.screen)]
         if not shots:
             raise SystemExit("no such snapshot in %s" % args.snapshots)
-        svg = render_svg(shots[-1], args.title)
+        svg = render_svg(shots[-1], args.title, args.mono)
         if args.output:
             args.output.write_text(svg, encoding="utf-8")
         else:

@@ -1,7 +1,7 @@
 # The real-mode DOS build: KXSETENV.COM from the core folders and
 # platform/dos, compiled by the machine's g++ as 16-bit code and linked into
-# a .COM of two segments, the code and the data (com.ld).  Not part of the
-# default build:
+# a .COM of two segments, the code and the data (com.ld), part of the
+# default build (so that the package and the release disk always hold it):
 #   ninja -C build kxsetenv_com        -> build/dos/KXSETENV.COM
 # The test programs (ninja -C build kx_dos_test_programs) and the emulator
 # tests are in tests/dos/dos_tests.cmake, included at the end.
@@ -148,6 +148,7 @@ set(kx_ports_object)
 kx_dos_compile(${KX_DOS_PORTS_SOURCE} runtime "" kx_ports_object)
 kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_ports_object};${kx_core_objects}"
             ${KX_DOS_MIN_TEXT_SIZE})
+set_target_properties(kxsetenv_com PROPERTIES EXCLUDE_FROM_ALL OFF)
 
 # ---- test programs and the emulator tests: tests/dos -------------------------------
 include(${CMAKE_SOURCE_DIR}/tests/dos/dos_tests.cmake OPTIONAL)

@@ -69,7 +69,7 @@ void start(const Config &config) {
     m.card = card_sim_start(c.card);
     if (!c.headless && !term::is_open()) {
         std::string error;
-        if (!term::open(error)) {
+        if (!term::open(error, c.display == Display::mono)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);
         }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -86,6 +87,22 @@ void close_records_at_exit() {
     close_records();
 }
 
+// As GNU's close_stdout: what went to standard output (the usage, the
+// version, the program's closing lines when it is redirected) must have
+// been written, or the run says so and ends with status 2, whatever way it
+// ends.  Registered first, so that it runs last of the exit handlers.
+void check_standard_output_at_exit() {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout))
+        return;
+    // A failure an earlier flush met has left no errno behind.
+    std::fprintf(stderr, "kxsetenv: standard output: %s\n",
+                 !flushed && error ? std::strerror(error) : "write error");
+    std::_Exit(2);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -94,6 +111,7 @@ int main(int argc, char **argv) {
                    stderr);
         return 2;
     }
+    std::atexit(check_standard_output_at_exit);
     // A write past the file-size limit (ulimit -f) fails as on a full disk,
     // with the program's own error box, instead of killing the run.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -128,7 +146,7 @@ int main(int argc, char **argv) {
             return 2;
         }
         // Opened here so that a terminal that cannot be used is a usage error.
-        if (!term::open(error)) {
+        if (!term::open(error, config.display == host::Display::mono)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }

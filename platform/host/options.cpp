@@ -109,6 +109,22 @@ bool read_bounded(const std::string &file, std::string &text, std::string &error
     return true;
 }
 
+// The folder holds one of the files of a DOS boot drive's root, in any
+// case: AUTOEXEC.BAT, CONFIG.SYS or COMMAND.COM (not as a folder).  Only
+// then is the current directory drive C without a --drive C, so that a
+// bare run never writes a start-up file into a home folder.
+bool looks_like_dos_drive(const std::filesystem::path &dir) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = lower(it->path().filename().string());
+        if ((name == "autoexec.bat" || name == "config.sys" || name == "command.com") &&
+            !it->is_directory(ec))
+            return true;
+    }
+    return false;
+}
+
 bool read_key_script(const std::string &file, Options &o, std::string &error) {
     std::string text;
     if (!read_bounded(file, text, error))
@@ -316,6 +332,12 @@ bool parse_options(int argc, const char *const *argv, Options &o, std::string &e
         if (ec)
             return fail(error,
                         "the current directory cannot be found for drive C: " + ec.message());
+        if (!looks_like_dos_drive(cwd))
+            return fail(error, "no --drive C=DIR is given, and the current directory " +
+                                   cwd.string() +
+                                   " holds no AUTOEXEC.BAT, CONFIG.SYS or COMMAND.COM, so it is "
+                                   "not taken as drive C: name the folder that is drive C "
+                                   "with --drive C=DIR");
         o.config.drives.insert(o.config.drives.begin(), {'C', cwd.string()});
     }
     o.config.current_drive = 'C';
@@ -336,8 +358,9 @@ std::string usage_text() {
            "  --help                 this text\n"
            "  --version              the version\n"
            "  --drive L=DIR          drive L is the folder DIR (repeatable); without a\n"
-           "                         --drive C, drive C is the current directory; C is\n"
-           "                         the current drive\n"
+           "                         --drive C, drive C is the current directory, and\n"
+           "                         only when it holds an AUTOEXEC.BAT, CONFIG.SYS or\n"
+           "                         COMMAND.COM; C is the current drive\n"
            "  --card SPEC            the simulated card: none, or a comma list of\n"
            "                         base=HHHH (hex, not 0, default 2AD6),\n"
            "                         lines=N+N... or lines=none (interrupt lines it\n"
@@ -356,17 +379,27 @@ std::string usage_text() {
            "Tab CtrlEnd Space), BIOS key codes (0x1C0D) and \"quoted text\"; # comments.\n"
            "\n"
            "Environment: KORIMUNDX and COMSPEC as the program sees them; KXSETENV_ESC_MS,\n"
-           "the milliseconds that tell a lone Esc from a key sequence (default 25).\n"
+           "the milliseconds that tell a lone Esc from a key sequence (default 25); TERM,\n"
+           "the terminal's terminfo entry; NO_COLOR (not empty): no colours, the screen\n"
+           "as a monochrome display shows it; the locale (LC_ALL, LC_CTYPE, LANG):\n"
+           "outside UTF-8, line drawing and ASCII.  A terminal under 80x25 is asked to\n"
+           "grow to it (CSI 8;25;80t).\n"
            "\n"
            "Exit status: 0 when the program ends; 2 for a usage error (a key file over\n"
-           "1 MiB too), or when --screens or --trace-ports could not be written whole\n"
-           "(the run still goes to its end, and 2 wins over 3); 3 when the key file is\n"
-           "used up, with a line naming the screen it waited at; after SIGINT, SIGTERM\n"
-           "or SIGHUP, 128 + the signal.\n";
+           "1 MiB too, a terminal that stays under 80x25 or cannot be drawn on), when\n"
+           "--screens or --trace-ports could not be written whole (the run still goes\n"
+           "to its end, and 2 wins over 3), or when standard output could not be\n"
+           "written; 3 when the key file is used up, with a line naming the screen it\n"
+           "waited at; after SIGINT, SIGTERM or SIGHUP, 128 + the signal.\n";
 }
 
 std::string version_text() {
-    return "kxsetenv " KX_VERSION "\n";
+    return "kxsetenv " KX_VERSION
+           "\n"
+           "Copyright (C) 2026 the KXSETENV authors\n"
+           "License MIT: <https://opensource.org/license/mit>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 }  // namespace host

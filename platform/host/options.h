@@ -32,7 +32,9 @@ constexpr size_t kKeyScriptLimit = size_t(1) << 20;
 // Takes the host's options out of argv (argv[0] is skipped).  A usage error
 // gives false and a one-line message without the program's name.  Drive
 // folders must exist; a key script is read and parsed here.  Without a
-// --drive C, drive C is the current directory.
+// --drive C, drive C is the current directory when it holds an
+// AUTOEXEC.BAT, CONFIG.SYS or COMMAND.COM (in any case), and a usage error
+// naming --drive C=DIR otherwise.
 bool parse_options(int argc, const char *const *argv, Options &options, std::string &error);
 
 // Parses a --card value: "none", or a comma list of base=HHHH (1 to 4 hex

@@ -3,8 +3,16 @@
 
   docs_test.py --build DIR
 
-- docs/KXSETENV.TXT is a DOS text file: code page 437, every line ended by
-  CR LF, at most 78 columns, no tabs; and its command line is the program's.
+- docs/KXSETENV.TXT and the release disk's docs/README.TXT are DOS text
+  files: code page 437, every line ended by CR LF, at most 78 columns, no
+  tabs; the guide's command line is the program's, and its "Installation
+  note", which the program's screens send the user to, gives the base
+  addresses, the interrupts and the install path the program takes.
+- The README's and the guide's recipe for a card at 300 works as written:
+  Ctrl-End, then 300.
+- The licence: LICENSE is MIT's, the Debian copyright file is DEP-5 and
+  holds the same text, the guide holds it and README.TXT names it, and
+  `kxsetenv --version` names it.
 - The README's pictures are all kept in docs/screens, and every picture
   there is shown.
 - Every /? in the README is quoted for the shell.
@@ -31,7 +39,34 @@ README = ROOT / "README.md"
 GUIDE = ROOT / "docs" / "KXSETENV.TXT"
 DOS_README = ROOT / "platform" / "dos" / "README.md"
 MAN = ROOT / "docs" / "kxsetenv.1"
+DISK_README = ROOT / "docs" / "README.TXT"
+LICENSE = ROOT / "LICENSE"
+COPYRIGHT = ROOT / "cmake" / "debian" / "copyright"
 BUILD = None
+
+
+def words(text):
+    """The text with its line breaks and indents as single blanks."""
+    return " ".join(text.split())
+
+
+def licence_terms():
+    """LICENSE from its grant to its end, as words."""
+    text = LICENSE.read_text(encoding="utf-8")
+    return words(text[text.index("Permission is hereby granted"):])
+
+
+def run_headless(args, keys):
+    """The last snapshot's text of a headless run on a fresh drive."""
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        (tmp / "keys").write_text(keys)
+        env = {k: v for k, v in os.environ.items() if k not in ("KORIMUNDX", "COMSPEC")}
+        subprocess.run([str(BUILD / "kxsetenv"), "--drive", "C=%s" % tmp, "--keys",
+                        str(tmp / "keys"), "--screens", str(tmp / "screens")] + args,
+                       env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        shots = (tmp / "screens").read_text(encoding="utf-8").split("screen ")
+        return shots[-1]
 
 
 def usage_screen():
@@ -69,20 +104,37 @@ class Guide(unittest.TestCase):
         self.data = GUIDE.read_bytes()
 
     def test_is_a_dos_text_file(self):
-        self.assertTrue(self.data.endswith(b"\r\n"))
-        lines = self.data.split(b"\r\n")[:-1]
-        for n, line in enumerate(lines, 1):
-            self.assertNotIn(b"\n", line, "a bare LF in line %d" % n)
-            self.assertNotIn(b"\r", line, "a bare CR in line %d" % n)
-            self.assertNotIn(b"\t", line, "a tab in line %d" % n)
-            self.assertLessEqual(len(line), 78, "line %d is %d columns" % (n, len(line)))
-            self.assertTrue(all(b >= 0x20 for b in line), "a control character in line %d" % n)
-        # Code page 437, not UTF-8: a box-drawing or shade character in UTF-8
-        # starts with E2 94, E2 95 or E2 96, which would show as three
-        # characters in DOS.
-        for lead in (b"\xe2\x94", b"\xe2\x95", b"\xe2\x96"):
-            self.assertNotIn(lead, self.data)
-        self.assertIn("═".encode("cp437"), self.data)
+        for path in (GUIDE, DISK_README):
+            with self.subTest(path.name):
+                data = path.read_bytes()
+                self.assertTrue(data.endswith(b"\r\n"))
+                lines = data.split(b"\r\n")[:-1]
+                for n, line in enumerate(lines, 1):
+                    self.assertNotIn(b"\n", line, "a bare LF in line %d" % n)
+                    self.assertNotIn(b"\r", line, "a bare CR in line %d" % n)
+                    self.assertNotIn(b"\t", line, "a tab in line %d" % n)
+                    self.assertLessEqual(len(line), 78, "line %d is %d columns" % (n, len(line)))
+                    self.assertTrue(all(b >= 0x20 for b in line),
+                                    "a control character in line %d" % n)
+                # Code page 437, not UTF-8: a box-drawing or shade character in
+                # UTF-8 starts with E2 94, E2 95 or E2 96, which would show as
+                # three characters in DOS.
+                for lead in (b"\xe2\x94", b"\xe2\x95", b"\xe2\x96"):
+                    self.assertNotIn(lead, data)
+                self.assertIn("═".encode("cp437"), data)
+
+    def test_the_installation_note_the_screens_name(self):
+        text = self.data.decode("cp437").replace("\r\n", "\n")
+        intro = run_headless([], "")
+        self.assertIn("installation note.", intro)
+        self.assertIn("\n Installation note\n ─────────────────\n", text)
+        note = text[text.index("\n Installation note\n"):]
+        note = words(note[:note.index("\n\n\n")])
+        for fact in ("1 to FFFF", "2AD6", "5, 10, 11 or 12", "Install path",
+                     "must exist", "at most 79 characters", "Technical Support"):
+            self.assertIn(fact, note)
+        # The base address error box sends the user to the valid range.
+        self.assertIn("valid range", note)
 
     def test_its_command_line_is_the_programs(self):
         text = self.data.decode("cp437")
@@ -97,6 +149,45 @@ class Guide(unittest.TestCase):
                      "Error found on interrupt setting", "Error found on path setting",
                      "Interrupt cannot be detected."):
             self.assertIn(name, text)
+
+
+class Recipes(unittest.TestCase):
+    def test_a_card_at_300_takes_ctrl_end_then_300(self):
+        readme = README.read_text(encoding="utf-8")
+        row = next(line for line in readme.splitlines() if "--card base=300" in line)
+        self.assertIn("press Ctrl-End, which empties the field, type `300`", row)
+        guide = words(GUIDE.read_bytes().decode("cp437"))
+        self.assertIn("for 300, press Ctrl-End, then type 300", guide)
+        # As written: past the introduction, 2AD6 and its error box, then
+        # Ctrl-End and 300 in the field, and the test.
+        last = run_headless(["--card", "base=300"],
+                            'Enter Enter Enter Enter CtrlEnd "300" Enter Enter')
+        self.assertIn("Base I/O address is at 0300 Hex.", last)
+
+
+class Licence(unittest.TestCase):
+    def test_mit_everywhere(self):
+        text = LICENSE.read_text(encoding="utf-8")
+        self.assertTrue(text.startswith("MIT License\n\nCopyright (c) 2026 the KXSETENV authors\n"))
+        terms = licence_terms()
+        self.assertIn(terms, words(GUIDE.read_bytes().decode("cp437")))
+        self.assertIn("MIT licence", words(DISK_README.read_bytes().decode("cp437")))
+
+    def test_the_debian_copyright_file_is_dep5(self):
+        text = COPYRIGHT.read_text(encoding="utf-8")
+        paragraphs = text.split("\n\n")
+        self.assertTrue(paragraphs[0].startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        self.assertIn("MIT licence", words(paragraphs[0]))
+        files = dict(line.split(": ", 1) for line in paragraphs[1].splitlines())
+        self.assertEqual(files, {"Files": "*", "Copyright": "2026 the KXSETENV authors",
+                                 "License": "Expat"})
+        body = paragraphs[2:]
+        self.assertTrue(body[0].startswith("License: Expat\n"))
+        # Continuation lines: one blank in front, "." for an empty line.
+        full = "\n".join(body).split("\n")[1:]
+        self.assertTrue(all(line.startswith(" ") for line in full if line))
+        self.assertEqual(words(" ".join(l for l in full if l.strip() != ".")), licence_terms())
 
 
 class Readme(unittest.TestCase):
@@ -180,7 +271,8 @@ class Version(unittest.TestCase):
     def test_every_text_names_the_programs_version(self):
         out = subprocess.run([str(BUILD / "kxsetenv"), "--version"], stdout=subprocess.PIPE,
                              text=True, timeout=60)
-        version = re.fullmatch(r"kxsetenv (\S+)\n", out.stdout).group(1)
+        version = re.match(r"kxsetenv (\S+)\n", out.stdout).group(1)
+        self.assertIn("\nLicense MIT", out.stdout)
         self.assertIn('"kxsetenv %s"' % version, MAN.read_text(encoding="utf-8").splitlines()[0])
         changelog = (ROOT / "cmake" / "debian" / "changelog").read_text().splitlines()[0]
         self.assertTrue(changelog.startswith("kxsetenv (%s) " % version), changelog)

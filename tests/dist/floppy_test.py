@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The DOS release disk that `ninja dist` makes: a 1.44 MB FAT12 image holding
-KXSETENV.COM and KXSETENV.TXT as built, the zip of the same files, and the
-image mounted in DOSBox as drive A:, where A:\\KXSETENV /? shows the usage
-box exactly as the host build shows it.
+README.TXT, KXSETENV.COM and KXSETENV.TXT as built, the zip of the same
+files, and the image mounted in DOSBox as drive A:, where A:\\KXSETENV /?
+shows the usage box exactly as the host build shows it.
 
   floppy_test.py --build DIR [--install-dosbox]
 
@@ -23,7 +23,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 SKIP = 77
-FILES = {"KXSETENV.COM": None, "KXSETENV.TXT": ROOT / "docs" / "KXSETENV.TXT"}
+FILES = {"KXSETENV.COM": None, "KXSETENV.TXT": ROOT / "docs" / "KXSETENV.TXT",
+         "README.TXT": ROOT / "docs" / "README.TXT"}
 
 
 def check_image(image, expected):

@@ -2,14 +2,21 @@
 """What the build installs, and the Debian package made from it.
 
   package_test.py install --build DIR
-      `cmake --install` into a scratch prefix: bin/kxsetenv runs,
-      share/man/man1/kxsetenv.1 and share/doc/kxsetenv/ hold the files.
+      `cmake --install --strip` (the README's line) into a scratch prefix:
+      bin/kxsetenv runs and has no debug sections, share/man/man1/kxsetenv.1
+      and share/doc/kxsetenv/ hold the files: the README with the pictures it
+      shows, the guide, KXSETENV.COM, the copyright and the changelog.
   package_test.py deb --build DIR --cpack CPACK
       `cpack -G DEB`: dpkg-deb lists /usr/bin/kxsetenv and the rest, the
       control fields are there, its dependencies are met here, dpkg -i puts it
       into a scratch root (dpkg --root) where the program runs, and lintian
       reports neither error nor warning.  Without lintian that last check is
-      left out and the test is reported skipped (exit status 77)."""
+      left out and the test is reported skipped (exit status 77).
+  package_test.py fresh --build DIR --cpack CPACK --cmake CMAKE
+      The README's steps in a build folder of their own, with nothing built
+      before: configure (without the tests and benchmarks, which the package
+      does not hold), a plain `ninja`, then `cpack -G DEB`; the package holds
+      KXSETENV.COM and the README's pictures."""
 
 import argparse
 import gzip
@@ -23,7 +30,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 SKIP = 77
-VERSION_LINE = re.compile(r"^kxsetenv \d+\.\d+\n$")
+VERSION_LINE = re.compile(r"^kxsetenv \d+\.\d+\n")
 
 
 def run(cmd, **kw):
@@ -38,8 +45,9 @@ def doc_files(build):
         "copyright": (ROOT / "cmake" / "debian" / "copyright").read_bytes(),
     }
     com = build / "dos" / "KXSETENV.COM"
-    if com.exists():
-        files["KXSETENV.COM"] = com.read_bytes()
+    files["KXSETENV.COM"] = com.read_bytes() if com.exists() else None
+    for picture in sorted((ROOT / "docs" / "screens").glob("*.svg")):
+        files["docs/screens/" + picture.name] = picture.read_bytes()
     return files
 
 
@@ -50,7 +58,8 @@ def check_tree(prefix, build, man_name, problems):
         problems.append("%s is missing or not executable" % program)
     else:
         out = run([str(program), "--version"])
-        if out.returncode != 0 or not VERSION_LINE.match(out.stdout):
+        if out.returncode != 0 or not VERSION_LINE.match(out.stdout) or \
+                "License MIT" not in out.stdout:
             problems.append("%s --version: status %d, %r" % (program, out.returncode, out.stdout))
     page = prefix / "share" / "man" / "man1" / man_name
     want_page = (ROOT / "docs" / "kxsetenv.1").read_bytes()
@@ -65,8 +74,10 @@ def check_tree(prefix, build, man_name, problems):
     doc = prefix / "share" / "doc" / "kxsetenv"
     for name, content in doc_files(build).items():
         path = doc / name
-        if not path.exists() or path.read_bytes() != content:
-            problems.append("%s is missing or differs from the source" % path)
+        if content is None:
+            problems.append("%s is not built: the build's default target makes it" % name)
+        elif not path.exists() or path.read_bytes() != content:
+            problems.append("%s is missing or differs from the build's" % path)
     changelog = doc / "changelog.gz"
     if not changelog.exists() or gzip.decompress(changelog.read_bytes()) != \
             (ROOT / "cmake" / "debian" / "changelog").read_bytes():
@@ -77,12 +88,38 @@ def cmd_install(args):
     problems = []
     with tempfile.TemporaryDirectory(prefix="kxinstall-") as tmp:
         prefix = Path(tmp) / "prefix"
-        out = run(["cmake", "--install", str(args.build), "--prefix", str(prefix)])
+        out = run(["cmake", "--install", str(args.build), "--prefix", str(prefix), "--strip"])
         if out.returncode != 0:
             problems.append("cmake --install failed:\n" + out.stdout)
         else:
             check_tree(prefix, args.build, "kxsetenv.1", problems)
+            sections = run(["readelf", "-S", "-W", str(prefix / "bin" / "kxsetenv")])
+            if sections.returncode != 0 or ".debug_info" in sections.stdout:
+                problems.append("bin/kxsetenv is not stripped:\n" + sections.stdout[-400:])
     return report(problems)
+
+
+def cmd_fresh(args):
+    """A fresh build folder, a plain ninja, cpack: KXSETENV.COM is packed."""
+    with tempfile.TemporaryDirectory(prefix="kxfresh-") as tmp:
+        build = Path(tmp) / "b"
+        steps = [[args.cmake, "-S", str(ROOT), "-B", str(build), "-G", "Ninja",
+                  "-DKX_TESTS=OFF", "-DKX_BENCH=OFF"],
+                 ["ninja", "-C", str(build), "-j", "4"],
+                 [args.cpack, "-G", "DEB"]]
+        for step in steps:
+            out = run(step, cwd=build if step[0] == args.cpack else None)
+            if out.returncode != 0:
+                return report(["%s failed:\n%s" % (" ".join(step), out.stdout[-2000:])])
+        debs = sorted(build.glob("*.deb"))
+        if len(debs) != 1:
+            return report(["cpack made %d packages" % len(debs)])
+        listing = run(["dpkg-deb", "-c", str(debs[0])]).stdout
+        paths = {line.split()[-1] for line in listing.splitlines() if line.strip()}
+        doc = "./usr/share/doc/kxsetenv/"
+        want = [doc + "KXSETENV.COM", doc + "KXSETENV.TXT", doc + "README.md"]
+        want += [doc + "docs/screens/" + p.name for p in (ROOT / "docs" / "screens").glob("*.svg")]
+        return report(["the package has no %s" % w for w in want if w not in paths])
 
 
 def depends_met(depends, problems):
@@ -119,7 +156,8 @@ def cmd_deb(args):
         paths = {line.split()[-1] for line in listing.splitlines() if line.strip()}
         for want in ["./usr/bin/kxsetenv", "./usr/share/man/man1/kxsetenv.1.gz",
                      "./usr/share/doc/kxsetenv/copyright", "./usr/share/doc/kxsetenv/changelog.gz",
-                     "./usr/share/doc/kxsetenv/README.md", "./usr/share/doc/kxsetenv/KXSETENV.TXT"]:
+                     "./usr/share/doc/kxsetenv/README.md", "./usr/share/doc/kxsetenv/KXSETENV.TXT",
+                     "./usr/share/doc/kxsetenv/KXSETENV.COM"]:
             if want not in paths:
                 problems.append("dpkg-deb -c does not list %s:\n%s" % (want, listing))
 
@@ -175,12 +213,13 @@ def report(problems):
 def main():
     ap = argparse.ArgumentParser(description=__doc__,
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("mode", choices=["install", "deb"])
+    ap.add_argument("mode", choices=["install", "deb", "fresh"])
     ap.add_argument("--build", type=Path, required=True)
     ap.add_argument("--cpack", default="cpack")
+    ap.add_argument("--cmake", default="cmake")
     args = ap.parse_args()
     args.build = args.build.resolve()
-    return cmd_install(args) if args.mode == "install" else cmd_deb(args)
+    return {"install": cmd_install, "deb": cmd_deb, "fresh": cmd_fresh}[args.mode](args)
 
 
 if __name__ == "__main__":

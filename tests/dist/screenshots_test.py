@@ -28,9 +28,10 @@ def render(snapshots, *extra):
     return proc
 
 
-def cells(svg_text):
+def cells(svg_text, underlines=None):
     """(background, glyph, foreground) of every cell, as the SVG draws it,
-    and the cursor rectangles."""
+    and the cursor rectangles; the (row, column) of each underlined cell go
+    into `underlines`."""
     root = ET.fromstring(svg_text)
     width, height = int(root.get("width")), int(root.get("height"))
     cw, ch = width // 80, height // 25
@@ -49,6 +50,9 @@ def cells(svg_text):
             x, y, w, h = (int(node.get(k)) for k in ("x", "y", "width", "height"))
             if node.get("class") == "cursor":
                 cursors.append((y // ch, x // cw, node.get("fill")))
+            elif node.get("class") == "underline":
+                assert underlines is not None, "an underline in a colour picture"
+                underlines.update((y // ch, col) for col in range(x // cw, (x + w) // cw))
             else:
                 assert x % cw == 0 and y % ch == 0 and w % cw == 0 and h == ch, (x, y, w, h)
                 for c in range(x // cw, (x + w) // cw):
@@ -136,6 +140,24 @@ class MadeUp(unittest.TestCase):
         self.assertEqual(tuple(grid[3][40]), ("#AAAAAA", "&", "#000000"))
         self.assertEqual(grid[12][12][0], "#000000")
         self.assertEqual(cursors, [(2, 3, "#AAAAAA")])
+
+    def test_monochrome_by_the_adapters_rules(self):
+        attrs = {(0, 0): 0x07, (0, 1): 0x0F, (0, 2): 0x70, (0, 3): 0x00, (0, 4): 0x01,
+                 (0, 5): 0x89, (0, 6): 0x1F, (0, 7): 0x78}
+        underlined = set()
+        with tempfile.TemporaryDirectory() as tmp:
+            path = Path(tmp) / "screens"
+            path.write_text(snapshot_text({k: "M" for k in attrs}, attrs), encoding="utf-8")
+            out = render(path, "--mono")
+            self.assertEqual(out.returncode, 0, out.stderr)
+            grid, _ = cells(out.stdout, underlined)
+        want = ["#000000 M #AAAAAA", "#000000 M #FFFFFF", "#AAAAAA M #000000",
+                "#000000", "#000000 M #AAAAAA", "#000000 M #FFFFFF",
+                "#000000 M #FFFFFF", "#AAAAAA M #555555"]
+        for col, look in enumerate(want):
+            got = grid[0][col] if grid[0][col][1] != " " else grid[0][col][:1]
+            self.assertEqual(" ".join(got), look, "attribute %02X" % attrs[(0, col)])
+        self.assertEqual(underlined, {(0, 4), (0, 5)})
 
     def test_escaped_characters_and_a_chosen_screen(self):
         two = (snapshot_text({(5, 5): "<"}, {(5, 5): 0x1E}, header="screen 1")

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,8 @@ class HostProgram : public ::testing::Test {
         dir_ = fs::temp_directory_path() / ("kx_host_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "drive");
+        // A DOS drive's root: the current directory is drive C then.
+        std::ofstream(dir_ / "drive" / "AUTOEXEC.BAT", std::ios::binary) << kStartup;
     }
     void TearDown() override {
         if (!dir_.empty())
@@ -120,7 +123,12 @@ class HostProgram : public ::testing::Test {
 TEST_F(HostProgram, HelpAndVersionNeedNoTerminal) {
     Result r = run("--version");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "kxsetenv 1.33\n");
+    EXPECT_EQ(r.out,
+              "kxsetenv 1.33\n"
+              "Copyright (C) 2026 the KXSETENV authors\n"
+              "License MIT: <https://opensource.org/license/mit>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
     r = run("--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("--drive L=DIR"), std::string::npos);
@@ -150,6 +158,56 @@ TEST_F(HostProgram, UsageErrorsExitWithStatus2AndOneLine) {
     Result r = run("--keys '" + path("keys") + "' --screens /nonexistent/dir/s");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "kxsetenv: --screens /nonexistent/dir/s: cannot be written\n");
+}
+
+// What goes to standard output must get there: the usage, the version and
+// the closing lines of a run each end with status 2 and a line naming
+// standard output when it cannot be written, as GNU programs do.
+TEST_F(HostProgram, StandardOutputThatCannotBeWrittenGivesStatus2) {
+    std::ofstream(dir_ / "keys") << "Enter Esc\n";
+    const struct {
+        std::string args;
+        std::string err;
+    } cases[] = {
+        {"--version", "kxsetenv: standard output: No space left on device\n"},
+        {"--help", "kxsetenv: standard output: No space left on device\n"},
+        {"--keys '" + path("keys") + "'", "kxsetenv: standard output: "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args);
+        Result r = run(c.args, ">/dev/full");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    // The same run with standard output written is a plain 0.
+    Result r = run("--keys '" + path("keys") + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Please reboot"), std::string::npos);
+}
+
+// Without --drive C, a folder that holds no DOS start-up file is not taken
+// as drive C: the run is refused before it touches anything.
+TEST_F(HostProgram, BareRunOutsideADosDriveIsRefused) {
+    std::ofstream(dir_ / "keys") << kWholeRun;
+    fs::remove(dir_ / "drive" / "AUTOEXEC.BAT");
+    fs::create_directories(dir_ / "drive" / "KORIMUND");
+    const std::string args = "--keys '" + path("keys") + "' " + records();
+    Result r = run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("name the folder that is drive C with --drive C=DIR"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(dir_ / "screens"));
+    EXPECT_FALSE(fs::exists(dir_ / "trace"));
+    EXPECT_FALSE(fs::exists(dir_ / "drive" / "AUTOEXEC.BAT"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "drive" / "KORIMUND"));
+    // With a start-up file of any case there, the run goes through.
+    std::ofstream(dir_ / "drive" / "autoexec.bat", std::ios::binary) << kStartup;
+    r = run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(read("drive/autoexec.bat"), kStartup);
+    EXPECT_TRUE(fs::exists(dir_ / "drive" / "KORIMUND" / "ZENTROVA.CFG"));
 }
 
 TEST_F(HostProgram, HeadlessRunWritesItsFiles) {

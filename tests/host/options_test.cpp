@@ -17,13 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each test runs in a folder of its own that holds a start-up file, so that
+// without a --drive C the current directory is drive C.
 class Options : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("kx_options_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "d");
+        fs::create_directories(dir_ / "c");
+        write("c/AUTOEXEC.BAT", "@ECHO OFF\r\n");
+        before_ = fs::current_path();
+        fs::current_path(dir_ / "c");
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fs::current_path(before_);
+        fs::remove_all(dir_);
+    }
 
     std::string path(const std::string &name) const { return (dir_ / name).string(); }
 
@@ -48,6 +57,7 @@ class Options : public ::testing::Test {
     }
 
     fs::path dir_;
+    fs::path before_;
     host::Options o;
     std::string error;
 };
@@ -77,7 +87,12 @@ TEST_F(Options, HelpAndVersion) {
     EXPECT_TRUE(o.help);
     ASSERT_TRUE(parse({"--version"}));
     EXPECT_TRUE(o.version);
-    EXPECT_EQ(host::version_text(), "kxsetenv 1.33\n");
+    const std::string version = host::version_text();
+    EXPECT_EQ(version.substr(0, version.find('\n') + 1), "kxsetenv 1.33\n");
+    EXPECT_NE(version.find("\nCopyright (C) 2026 the KXSETENV authors\n"), std::string::npos);
+    EXPECT_NE(version.find("License MIT"), std::string::npos);
+    EXPECT_NE(version.find("There is NO WARRANTY, to the extent permitted by law.\n"),
+              std::string::npos);
     const std::string usage = host::usage_text();
     EXPECT_NE(usage.find("--trace-ports FILE"), std::string::npos);
     EXPECT_NE(usage.find("at most 1 MiB"), std::string::npos);
@@ -98,6 +113,50 @@ TEST_F(Options, Drives) {
     ASSERT_EQ(o.config.drives.size(), 2u);
     EXPECT_EQ(o.config.drives[0].first, 'C');
     EXPECT_EQ(o.config.drives[1].first, 'E');
+}
+
+// Without --drive C the current directory is drive C only when it holds a
+// start-up file of a DOS drive's root, in any case; elsewhere the options
+// are refused before anything is opened.
+TEST_F(Options, CurrentDirectoryIsDriveCOnlyWhenItLooksLikeOne) {
+    const struct {
+        const char *name;  // made in an empty folder; a trailing / makes a folder
+        bool taken;
+    } cases[] = {
+        {nullptr, false},         {"AUTOEXEC.BAT", true}, {"autoexec.bat", true},
+        {"Config.Sys", true},     {"COMMAND.COM", true},  {"AUTOEXEC.BAK", false},
+        {"AUTOEXEC.BAT/", false}, {"DOS/", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name ? c.name : "(empty)");
+        const fs::path folder = dir_ / "cwd";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (c.name) {
+            const std::string name = c.name;
+            if (name.back() == '/')
+                fs::create_directories(folder / name.substr(0, name.size() - 1));
+            else
+                std::ofstream(folder / name) << "x";
+        }
+        fs::current_path(folder);
+        const std::string d = "E=" + path("d");
+        if (c.taken) {
+            ASSERT_TRUE(parse({"--drive", d})) << error;
+            EXPECT_EQ(o.config.drives[0].first, 'C');
+            EXPECT_TRUE(fs::equivalent(o.config.drives[0].second, folder));
+        } else {
+            EXPECT_EQ(fails({"--drive", d}),
+                      "no --drive C=DIR is given, and the current directory " +
+                          fs::current_path().string() +
+                          " holds no AUTOEXEC.BAT, CONFIG.SYS or COMMAND.COM, so it is not "
+                          "taken as drive C: name the folder that is drive C with --drive "
+                          "C=DIR");
+        }
+        // A --drive C needs none of them; --help and --version need no drive.
+        EXPECT_TRUE(parse({"--drive", "C=" + folder.string()})) << error;
+        EXPECT_TRUE(parse({"--version"}));
+    }
 }
 
 TEST_F(Options, DriveErrors) {

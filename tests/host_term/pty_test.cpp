@@ -20,11 +20,67 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/term/caps.h"
 #include "platform/host/term/terminal.h"
 
 namespace {
 
-constexpr char restore[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
+// The terminal the tests run on, whatever TERM and locale they were started
+// with: xterm-256color in a UTF-8 locale, the common case.
+struct TerminalEnvironment : ::testing::Environment {
+    void SetUp() override {
+        ::setenv("TERM", "xterm-256color", 1);
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        ::unsetenv("NO_COLOR");
+    }
+};
+const auto *const terminal_environment =
+    ::testing::AddGlobalTestEnvironment(new TerminalEnvironment);
+
+const term::Caps &xterm() {
+    static const term::Caps caps = [] {
+        term::Caps c;
+        std::string error;
+        EXPECT_TRUE(term::load_caps("xterm-256color", c, error)) << error;
+        return c;
+    }();
+    return caps;
+}
+
+// What the session sends to take the terminal and to give it back: the
+// entry's own strings.
+std::string taken() {
+    return xterm().smcup;
+}
+std::string given_back() {
+    return xterm().sgr0 + xterm().se + xterm().cnorm + xterm().rmcup;
+}
+
+// An environment variable set for one test.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char *name, const char *value) : name_(name) {
+        const char *old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            ::setenv(name_, old_.c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+  private:
+    const char *name_;
+    bool had_;
+    std::string old_;
+};
 
 struct Outcome {
     std::string output;  // what the process wrote to the terminal
@@ -35,12 +91,15 @@ struct Outcome {
 // Runs `body` in a child whose controlling terminal is a new pty of the
 // given size.  Once the child has the terminal, each step of `input` is
 // taken after its pause in milliseconds: its bytes are typed, or the
-// terminal is given a new size (the kernel then sends SIGWINCH).
+// terminal is given a new size (the kernel then sends SIGWINCH).  A step
+// with `when` waits instead until the child has sent that text, taken the
+// terminal or not.
 struct Step {
     int pause_ms;
     std::string bytes;
     int cols = 0;  // non-zero: resize to cols x rows
     int rows = 0;
+    std::string when = {};
 };
 using Input = std::vector<Step>;
 Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int cols = 100,
@@ -93,7 +152,11 @@ Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int co
             if (n > 0)
                 o.output.append(buf, static_cast<size_t>(n));
         }
-        if (child_ready && piece < input.size()) {
+        const bool step_ready =
+            piece < input.size() &&
+            (input[piece].when.empty() ? child_ready
+                                       : o.output.find(input[piece].when) != std::string::npos);
+        if (step_ready) {
             auto now = std::chrono::steady_clock::now();
             if (due == std::chrono::steady_clock::time_point{})
                 due = now + std::chrono::milliseconds(input[piece].pause_ms);
@@ -136,8 +199,8 @@ Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int co
 }
 
 void expect_given_back(const Outcome &o) {
-    EXPECT_NE(o.output.find("\x1b[?1049h"), std::string::npos) << "never took the terminal";
-    EXPECT_NE(o.output.find(restore), std::string::npos) << "terminal not restored";
+    EXPECT_NE(o.output.find(taken()), std::string::npos) << "never took the terminal";
+    EXPECT_NE(o.output.find(given_back()), std::string::npos) << "terminal not restored";
     EXPECT_TRUE(o.after.c_lflag & ICANON);
     EXPECT_TRUE(o.after.c_lflag & ECHO);
     EXPECT_TRUE(o.after.c_lflag & ISIG);
@@ -177,10 +240,10 @@ TEST(Pty, CloseLeavesTheLastScreenOnTheMainScreen) {
     ASSERT_TRUE(WIFEXITED(o.status));
     EXPECT_EQ(WEXITSTATUS(o.status), 0);
     expect_given_back(o);
-    size_t restored = o.output.find(restore);
+    size_t restored = o.output.find(given_back());
     ASSERT_NE(restored, std::string::npos);
-    EXPECT_EQ(o.output.substr(restored + sizeof restore - 1), "Please reboot your system\r\n");
-    EXPECT_EQ(o.output.find(restore, restored + 1), std::string::npos);
+    EXPECT_EQ(o.output.substr(restored + given_back().size()), "Please reboot your system\r\n");
+    EXPECT_EQ(o.output.find(given_back(), restored + 1), std::string::npos);
 }
 
 TEST(Pty, KeysFromTheTerminal) {
@@ -316,21 +379,88 @@ TEST(Pty, KeysTypedUnderTheTooSmallNoticeAreDroppedWithABeep) {
     ASSERT_NE(redrawn, std::string::npos) << "the screen did not come back";
     std::string between = o.output.substr(notice, redrawn - notice);
     EXPECT_EQ(std::count(between.begin(), between.end(), '\a'), 4) << between;
-    // The screen comes back as it was, cursor and all.
-    EXPECT_NE(o.output.find("\x1b[1;19H", redrawn), std::string::npos);
+    // The screen comes back as it was, cursor and all, centred in 100x30.
+    EXPECT_NE(o.output.find("\x1b[3;29H", redrawn), std::string::npos);
     expect_given_back(o);
-    size_t restored = o.output.rfind(restore);
+    size_t restored = o.output.rfind(given_back());
     ASSERT_NE(restored, std::string::npos);
-    EXPECT_EQ(o.output.substr(restored + sizeof restore - 1), "Base I/O address: 2AD6\r\n");
+    EXPECT_EQ(o.output.substr(restored + given_back().size()), "Base I/O address: 2AD6\r\n");
 }
 
-TEST(Pty, TooSmallTerminalIsRefused) {
-    Outcome o = in_pty([] { return 0; }, {}, 60, 20);
+// A terminal smaller than 80x25 is asked to grow, and refused when it does
+// not; one large enough is never asked.
+TEST(Pty, SmallTerminalIsAskedToGrowThenRefused) {
+    const struct {
+        int cols, rows;
+        const char *request;  // null: none
+    } cases[] = {
+        {80, 24, "\x1b[8;25;80t"}, {60, 30, "\x1b[8;30;80t"}, {79, 20, "\x1b[8;25;80t"},
+        {80, 25, nullptr},         {100, 30, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.cols) + "x" + std::to_string(c.rows));
+        Outcome o = in_pty([] { return 0; }, {}, c.cols, c.rows);
+        ASSERT_TRUE(WIFEXITED(o.status));
+        EXPECT_EQ(o.output.find("\x1b[8;"),
+                  c.request ? o.output.find(c.request) : std::string::npos);
+        if (!c.request) {
+            EXPECT_EQ(WEXITSTATUS(o.status), 0) << o.output;
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(o.status), 99);
+        EXPECT_NE(o.output.find(c.request), std::string::npos) << o.output;
+        std::string said = o.output;  // the pty's line discipline made its LF a CR LF
+        for (size_t at; (at = said.find("\r\n")) != std::string::npos;)
+            said.erase(at, 1);
+        EXPECT_NE(said.find(term::too_small_at_start_message(c.cols, c.rows)), std::string::npos)
+            << said;
+        EXPECT_EQ(o.output.find(taken()), std::string::npos);
+    }
+    const std::string message = term::too_small_at_start_message(80, 24);
+    EXPECT_EQ(message.substr(0, message.find('\n')),
+              "kxsetenv: the terminal is 80x24; it must be at least 80x25, and it did not grow "
+              "when asked");
+    EXPECT_NE(message.find("80 columns wide and 25 lines high"), std::string::npos);
+}
+
+// A terminal that grows when asked is taken at its new size.
+TEST(Pty, SmallTerminalThatGrowsWhenAskedIsTaken) {
+    Outcome o = in_pty(
+        [] {
+            auto f = frame_with("grown");
+            term::present(f.data(), 0, false, 0x2020);
+            term::close();
+            return 0;
+        },
+        {{20, "", 80, 25, "\x1b[8;25;80t"}}, 80, 24);
     ASSERT_TRUE(WIFEXITED(o.status));
-    EXPECT_EQ(WEXITSTATUS(o.status), 99);
-    EXPECT_NE(o.output.find("kxsetenv: the terminal is 60x20; it must be at least 80x25"),
-              std::string::npos);
-    EXPECT_EQ(o.output.find("\x1b[?1049h"), std::string::npos);
+    EXPECT_EQ(WEXITSTATUS(o.status), 0) << o.output;
+    EXPECT_NE(o.output.find("grown"), std::string::npos);
+    expect_given_back(o);
+}
+
+// A terminal that cannot move its cursor, or that terminfo does not know,
+// is refused before anything is sent to it.
+TEST(Pty, TerminalWithoutAddressingIsRefused) {
+    const struct {
+        const char *term;
+        const char *message;
+    } cases[] = {
+        {"dumb", "kxsetenv: the terminal TERM=dumb cannot move its cursor"},
+        {"no-such-terminal-kx",
+         "kxsetenv: there is no terminfo entry for TERM=no-such-terminal-kx"},
+        {"", "kxsetenv: TERM is not set"},
+        {nullptr, "kxsetenv: TERM is not set"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.term ? c.term : "(unset)");
+        ScopedEnv term("TERM", c.term);
+        Outcome o = in_pty([] { return 0; });
+        ASSERT_TRUE(WIFEXITED(o.status));
+        EXPECT_EQ(WEXITSTATUS(o.status), 99);
+        EXPECT_EQ(o.output.rfind(c.message, 0), 0u) << o.output;
+        EXPECT_EQ(o.output.find('\x1b'), std::string::npos) << o.output;
+    }
 }
 
 TEST(Pty, StdoutIsTheTerminal) {

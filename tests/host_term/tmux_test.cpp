@@ -5,13 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -69,21 +73,39 @@ class Tmux : public ::testing::Test {
         return "env -u TMUX tmux -L " + socket_ + " -f /dev/null " + args;
     }
 
-    // Starts kxsetenv on the temporary drive; the shell then says how it ended.
-    void start(int width = 100, int height = 30, const std::string &redirect = "") {
+    // Starts kxsetenv on the temporary drive, in a UTF-8 locale unless `env`
+    // says otherwise; the shell then says how it ended.  With `raw`, what
+    // kxsetenv writes to the terminal is kept in the file "raw" (raw_output()).
+    void start(int width = 100, int height = 30, const std::string &redirect = "",
+               const std::string &env = "", bool raw = false) {
         std::string drive = (dir_ / "drive").string();
         std::string pidfile = (dir_ / "pid").string();
+        std::string gate = (dir_ / "gate").string();
         std::string inner = "echo $$ > " + quote(pidfile) + "; exec " + quote(binary) +
                             " --drive C=" + quote(drive) + redirect;
-        std::string script = "cd " + quote(drive) +
-                             " && env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' sh -c " +
-                             quote(inner) + "; echo KX-EXIT=$?; sleep 600";
+        fs::remove(gate);
+        fs::remove(dir_ / "raw");
+        std::string wait = raw ? "until [ -e " + quote(gate) + " ]; do sleep 0.02; done; " : "";
+        std::string script = wait + "cd " + quote(drive) +
+                             " && env -u KORIMUNDX -u NO_COLOR LC_ALL=C.UTF-8 "
+                             "COMSPEC='C:\\COMMAND.COM' " +
+                             env + " sh -c " + quote(inner) + "; echo KX-EXIT=$?; sleep 600";
         int status = 0;
         std::string out = run(tmux("new-session -d -x " + std::to_string(width) + " -y " +
                                    std::to_string(height) + " " + quote(script)),
                               &status);
         ASSERT_EQ(status, 0) << out;
         run(tmux("set-option -g window-size manual"));
+        if (raw) {
+            run(tmux("pipe-pane -o " + quote("cat >> " + quote((dir_ / "raw").string()))));
+            std::ofstream{gate};
+        }
+    }
+
+    // What kxsetenv has sent to the terminal so far (start with `raw`).
+    std::string raw_output() const {
+        std::ifstream in(dir_ / "raw", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     std::string screen() const { return run(tmux("capture-pane -p")); }
@@ -252,17 +274,150 @@ TEST_F(Tmux, KeysTypedWhileTooSmallDoNothing) {
     run(tmux("resize-window -x 100 -y 30"));
     ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
     EXPECT_EQ(screen(), before);
-    EXPECT_EQ(pane("#{cursor_x} #{cursor_y} #{cursor_flag}"), "23 14 1\n");
+    EXPECT_EQ(pane("#{cursor_x} #{cursor_y} #{cursor_flag}"), "33 16 1\n");  // centred
     keys("Escape");
     expect_restored("KX-EXIT=0");
     EXPECT_TRUE(fs::is_empty(dir_ / "drive"));
 }
 
-TEST_F(Tmux, TooSmallAtStartIsAUsageError) {
-    start(60, 20);
-    ASSERT_TRUE(wait_for("KX-EXIT=2")) << screen();
-    EXPECT_NE(screen().find("kxsetenv: the terminal is 60x20; it must be at least 80x25"),
-              std::string::npos);
+// The usual 80x24 window is asked to grow to 80x25; tmux does not, so the
+// run ends with status 2 and says how to resize.  An 80x25 one is never asked.
+TEST_F(Tmux, TooSmallAtStartIsAskedToGrowThenAUsageError) {
+    const std::string request = "\x1b[8;25;80t";
+    const struct {
+        int width, height;
+        bool asked;
+    } cases[] = {{80, 24, true}, {60, 20, true}, {80, 25, false}};
+    const std::string base = socket_;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        socket_ = base + std::to_string(c.width) + "x" + std::to_string(c.height);
+        start(c.width, c.height, "", "", true);
+        if (c.asked) {
+            ASSERT_TRUE(wait_for("KX-EXIT=2")) << screen();
+            std::string s = screen();  // the lines as the pane wraps them, joined
+            s.erase(std::remove(s.begin(), s.end(), '\n'), s.end());
+            EXPECT_NE(s.find("kxsetenv: the terminal is " + std::to_string(c.width) + "x" +
+                             std::to_string(c.height) + "; it must be at least 80x25"),
+                      std::string::npos)
+                << s;
+            EXPECT_NE(s.find("make its window at least 80 columns wide and 25 lines high"),
+                      std::string::npos)
+                << s;
+            EXPECT_NE(raw_output().find(request), std::string::npos) << raw_output();
+        } else {
+            ASSERT_TRUE(wait_for("Introduction")) << screen();
+            keys("Enter");
+            ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+            keys("Escape");
+            expect_restored("KX-EXIT=0");
+            EXPECT_EQ(raw_output().find("\x1b[8;"), std::string::npos);
+        }
+        run(tmux("kill-server"));
+    }
+}
+
+// A larger pane has the screen in its middle: 100x30 puts its first cell at
+// row 2, column 10; a resize centres it again.
+TEST_F(Tmux, ScreenCentredInALargerPane) {
+    start(100, 30);
+    ASSERT_TRUE(wait_for("Introduction")) << screen();
+    auto lines = [this] {
+        std::vector<std::string> out;
+        std::istringstream in(screen());
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    const std::string title = "Korimundaplex Environment Setup Program";
+    std::vector<std::string> shown = lines();
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[0], "");
+    EXPECT_EQ(shown[1], "");
+    EXPECT_EQ(shown[2].rfind(std::string(10, ' ') + "╔═", 0), 0u) << shown[2];
+    EXPECT_EQ(shown[3].rfind(std::string(10, ' ') + "║ " + title, 0), 0u) << shown[3];
+    run(tmux("resize-window -x 120 -y 27"));
+    ASSERT_TRUE(wait_for(std::string(20, ' ') + "║ " + title)) << screen();
+    shown = lines();
+    EXPECT_EQ(shown[0], "");
+    EXPECT_EQ(shown[2].rfind(std::string(20, ' ') + "║ " + title, 0), 0u) << shown[2];
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+    keys("Escape");
+    expect_restored("KX-EXIT=0");
+}
+
+// NO_COLOR and a monochrome display: the attributes in bold, underline and
+// reverse, and no colour at all in what is sent.
+TEST_F(Tmux, NoColourForNoColorOrAMonochromeDisplay) {
+    const struct {
+        const char *env, *options;
+    } cases[] = {{"NO_COLOR=1", ""}, {"", " --display mono"}};
+    const std::string base = socket_;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.env) + c.options);
+        socket_ = base + (c.env[0] ? "nc" : "mono");
+        start(100, 30, c.options, c.env, true);
+        ASSERT_TRUE(wait_for("Introduction")) << screen();
+        keys("Enter");
+        ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+        keys("Escape");
+        expect_restored("KX-EXIT=0");
+        const std::string raw = raw_output();
+        std::set<std::string> sgr;
+        for (size_t at = raw.find("\x1b["); at != std::string::npos;
+             at = raw.find("\x1b[", at + 1)) {
+            size_t end = raw.find_first_not_of("0123456789;", at + 2);
+            if (end != std::string::npos && raw[end] == 'm')
+                sgr.insert(raw.substr(at + 2, end - at - 2));
+        }
+        ASSERT_FALSE(sgr.empty());
+        for (const std::string &params : sgr) {
+            std::istringstream in(params);
+            for (std::string p; std::getline(in, p, ';');)
+                EXPECT_TRUE(p.empty() || p == "0" || p == "1" || p == "4" || p == "5" || p == "7")
+                    << "SGR " << params;
+        }
+        EXPECT_TRUE(sgr.count("7") || sgr.count("1;7") || sgr.count("0;7")) << "no reverse video";
+        run(tmux("kill-server"));
+    }
+}
+
+// In a locale that is not UTF-8 nothing above 0x7F is sent, and the boxes
+// are drawn with the terminal's line-drawing set.
+TEST_F(Tmux, AsciiOutsideAUtf8Locale) {
+    start(100, 30, "", "LC_ALL= LC_CTYPE= LANG=C", true);
+    ASSERT_TRUE(wait_for("Introduction")) << screen();
+    keys("Enter");
+    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
+    keys("Escape");
+    expect_restored("KX-EXIT=0");
+    const std::string raw = raw_output();
+    ASSERT_FALSE(raw.empty());
+    EXPECT_TRUE(std::all_of(raw.begin(), raw.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    // tmux-256color's line drawing: G1 set to it, shifted in, and the VT100
+    // letters of a box's top edge.
+    EXPECT_NE(raw.find("\x1b)0"), std::string::npos);
+    EXPECT_NE(raw.find("\x0elqqqq"), std::string::npos);
+    EXPECT_NE(screen().find("AUTOEXEC.BAT file to take effect."), std::string::npos);
+}
+
+// A terminal that cannot be drawn on is a usage error.
+TEST_F(Tmux, TerminalWithoutCursorAddressingIsRefused) {
+    const struct {
+        const char *term, *message;
+    } cases[] = {{"dumb", "kxsetenv: the terminal TERM=dumb cannot move its cursor"},
+                 {"no-such-kx", "kxsetenv: there is no terminfo entry for TERM=no-such-kx"}};
+    const std::string base = socket_;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.term);
+        socket_ = base + c.term;
+        start(100, 30, "", std::string("TERM=") + c.term);
+        ASSERT_TRUE(wait_for("KX-EXIT=2")) << screen();
+        EXPECT_NE(screen().find(c.message), std::string::npos) << screen();
+        run(tmux("kill-server"));
+    }
 }
 
 }  // namespace

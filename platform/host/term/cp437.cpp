@@ -26,7 +26,44 @@ const char *const glyphs[256] = {
     "≡", "±", "≥",  "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ",  "²", "■", "\u00A0",  // F0
 };
 
+// cp437_ascii's table, sixteen bytes a row.
+const char ascii[] =
+    " oOv****#o#oo~~*"   // 00
+    "><|!PS_|^v><L-^v"   // 10
+    " !\"#$%&'()*+,-./"  // 20
+    "0123456789:;<=>?"   // 30
+    "@ABCDEFGHIJKLMNO"   // 40
+    "PQRSTUVWXYZ[\\]^_"  // 50
+    "`abcdefghijklmno"   // 60
+    "pqrstuvwxyz{|}~^"   // 70
+    "CueaaaaceeeiiiAA"   // 80
+    "EaAooouuyOUcLYPf"   // 90
+    "aiounNao?--%%!<>"   // A0
+    ".:#|++++++|+++++"   // B0
+    "++++-++++++++=++"   // C0
+    "+++++++++++#_||\""  // D0
+    "aBGpSsutFTOd8pen"   // E0
+    "=+><()/~o..vn2# ";  // F0
+static_assert(sizeof ascii == 257);
+
+// cp437_line's letters for 0xB0-0xDF; a blank where there is no line.
+const char lines[] =
+    "   xuuukkuxkjjjk"   // B0
+    "mvwtqnttmlvwtqnv"   // C0
+    "vwwmmllnnjl     ";  // D0
+static_assert(sizeof lines == 49);
+
 }  // namespace
+
+char cp437_ascii(uint8_t byte) {
+    return ascii[byte];
+}
+
+char cp437_line(uint8_t byte) {
+    if (byte < 0xB0 || byte > 0xDF || lines[byte - 0xB0] == ' ')
+        return 0;
+    return lines[byte - 0xB0];
+}
 
 const char *cp437_utf8(uint8_t byte) {
     return glyphs[byte];

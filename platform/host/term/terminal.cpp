@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <exception>
 #include <optional>
 
+#include "platform/host/term/caps.h"
 #include "platform/host/term/keys.h"
 
 namespace term {
@@ -26,11 +28,22 @@ namespace term {
 
 namespace {
 
-// Sent to take the terminal and to give it back.  The restore text is a
-// constant so that a signal handler can write it.
-constexpr char enter_sequence[] = "\x1b[?1049h\x1b[?25l";
-constexpr char restore_sequence[] = "\x1b[0m\x1b[0 q\x1b[?25h\x1b[?1049l";
-constexpr char restore_sequence_plain[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+// Sent to take the terminal and to give it back, made from its terminfo
+// entry at open().  Plain arrays, so that a signal handler can write them.
+struct Sequence {
+    char text[512];
+    size_t size;
+};
+Sequence g_enter{};
+Sequence g_restore{};
+
+void set_sequence(Sequence &seq, const std::string &text) {
+    seq.size = std::min(text.size(), sizeof seq.text);
+    std::memcpy(seq.text, text.data(), seq.size);
+}
+
+// How long a terminal that is asked to grow gets to do it.
+constexpr int grow_wait_ms = 500;
 
 // State a signal handler reads: plain values only.
 volatile sig_atomic_t g_open = 0;
@@ -38,7 +51,6 @@ volatile sig_atomic_t g_suspended = 0;
 int g_in = 0;
 int g_out = -1;
 int g_wake[2] = {-1, -1};  // self-pipe: resize and continue wake poll_key
-bool g_shapes = true;
 struct termios g_saved;
 struct termios g_raw;
 
@@ -81,10 +93,7 @@ void write_all(int fd, const char *data, size_t size) {
 
 // Async-signal-safe.
 void write_restore_sequence() {
-    if (g_shapes)
-        write_all(g_out, restore_sequence, sizeof restore_sequence - 1);
-    else
-        write_all(g_out, restore_sequence_plain, sizeof restore_sequence_plain - 1);
+    write_all(g_out, g_restore.text, g_restore.size);
 }
 
 // Async-signal-safe.
@@ -115,7 +124,7 @@ void on_signal(int sig) {
         if (g_open) {
             int saved_errno = errno;
             ::tcsetattr(g_in, TCSANOW, &g_raw);
-            write_all(g_out, enter_sequence, sizeof enter_sequence - 1);
+            write_all(g_out, g_enter.text, g_enter.size);
             if (g_suspended)
                 install(SIGTSTP, on_signal);
             g_suspended = 0;
@@ -288,6 +297,23 @@ void handle_wakeups(bool repaint) {
     std::_Exit(128 + SIGHUP);
 }
 
+// Asks a terminal smaller than 80x25 to grow, with the window operation
+// CSI 8 ; rows ; columns t (xterm's, which many terminals honour; one that
+// does not ignores it), and waits a little for the new size.  True when
+// the terminal is large enough then; columns and rows are its size.
+bool ask_to_grow(int fd, int &columns, int &rows) {
+    const std::string request = "\x1b[8;" + std::to_string(std::max(rows, screen_rows)) + ";" +
+                                std::to_string(std::max(columns, screen_columns)) + "t";
+    write_all(fd, request.data(), request.size());
+    for (int waited = 0; waited < grow_wait_ms; waited += 10) {
+        struct timespec pause = {0, 10 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+        if (terminal_size(fd, columns, rows) && columns >= screen_columns && rows >= screen_rows)
+            return true;
+    }
+    return false;
+}
+
 long long now_ms() {
     struct timespec ts;
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -300,7 +326,15 @@ void set_signal_hold(bool (*held)(int sig)) {
     g_signal_hold = held;
 }
 
-bool open(std::string &error) {
+std::string too_small_at_start_message(int columns, int rows) {
+    return too_small_message(columns, rows) +
+           ", and it did not grow when asked\n"
+           "kxsetenv: make its window at least 80 columns wide and 25 lines high (drag its "
+           "edge or choose a smaller font; in tmux or screen, resize the pane), then run "
+           "kxsetenv again";
+}
+
+bool open(std::string &error, bool monochrome) {
     if (g_open)
         return true;
     if (!::isatty(STDIN_FILENO)) {
@@ -308,6 +342,16 @@ bool open(std::string &error) {
         return false;
     }
     g_in = STDIN_FILENO;
+    Caps caps;
+    if (!load_caps(std::getenv("TERM"), caps, error))
+        return false;
+    if (!caps.addressable()) {
+        error = "kxsetenv: the terminal TERM=" + caps.name +
+                " cannot move its cursor, so the screen cannot be drawn on it; run kxsetenv in "
+                "a terminal that can (xterm, the Linux console, tmux, ...), or headless with "
+                "--keys FILE";
+        return false;
+    }
     // Draw on the terminal of standard input even when standard output goes
     // elsewhere.
     const char *name = ::ttyname(g_in);
@@ -320,8 +364,8 @@ bool open(std::string &error) {
     }
     int columns = screen_columns, rows = screen_rows;
     terminal_size(out, columns, rows);  // a terminal that does not say is taken as big enough
-    if (columns < screen_columns || rows < screen_rows) {
-        error = too_small_message(columns, rows);
+    if ((columns < screen_columns || rows < screen_rows) && !ask_to_grow(out, columns, rows)) {
+        error = too_small_at_start_message(columns, rows);
         ::close(out);
         return false;
     }
@@ -346,9 +390,15 @@ bool open(std::string &error) {
         return false;
     }
     g_out = out;
-    const char *term_name = std::getenv("TERM");
-    // The Linux console has no DECSCUSR and would show it as text.
-    g_shapes = !(term_name && std::strncmp(term_name, "linux", 5) == 0);
+    Look look;
+    const char *no_color = std::getenv("NO_COLOR");  // no-color.org: set and not empty
+    look.monochrome = monochrome || (no_color && *no_color);
+    look.utf8 = locale_is_utf8();
+    set_sequence(g_enter, caps.smcup + (look.utf8 ? "" : caps.enacs) + caps.civis);
+    const bool sgr0_ends_acs =
+        caps.rmacs.empty() || caps.sgr0.find(caps.rmacs) != std::string::npos;
+    set_sequence(g_restore, caps.sgr0 + (look.utf8 || sgr0_ends_acs ? "" : caps.rmacs) +
+                                (caps.ss.empty() ? "" : caps.se) + caps.cnorm + caps.rmcup);
 
     if (!g_hooks_registered) {
         std::atexit(close_at_exit);
@@ -358,11 +408,12 @@ bool open(std::string &error) {
     install_handlers();
     g_open = 1;
     ::tcsetattr(g_in, TCSANOW, &g_raw);
-    write_all(g_out, enter_sequence, sizeof enter_sequence - 1);
+    write_all(g_out, g_enter.text, g_enter.size);
 
-    g_session.emplace(Session{
-        Renderer([](std::string_view s) { write_all(g_out, s.data(), s.size()); }, g_shapes),
-        KeyDecoder(), esc_timeout_ms()});
+    g_session.emplace(
+        Session{Renderer([](std::string_view s) { write_all(g_out, s.data(), s.size()); },
+                         std::move(caps), look),
+                KeyDecoder(), esc_timeout_ms()});
     g_session->renderer.resize(columns, rows);
     return true;
 }

@@ -2,7 +2,11 @@
 // its keys from.
 //
 // What it shows is drawn by the renderer (renderer.h), which says how
-// colours and characters are sent.
+// colours and characters are sent, with the strings of the terminal's
+// terminfo entry (TERM): a terminal without cursor addressing (TERM=dumb)
+// or without an entry is refused.  The cells are drawn as a monochrome
+// adapter shows them for a monochrome display and when NO_COLOR is set and
+// not empty.
 //
 // Keys: the terminal runs raw with ISIG off, so Ctrl-C, Ctrl-Z and Ctrl-Backslash
 // are keys, not signals.  A lone Esc is told from an escape sequence by a
@@ -30,10 +34,16 @@
 namespace term {
 
 // Takes the terminal on standard input: raw mode, alternate screen, cursor
-// hidden.  False with a one-line message when standard input is not a
-// terminal or the terminal is smaller than 80x25.  Opening an open terminal
-// does nothing and succeeds.
-bool open(std::string &error);
+// hidden.  A terminal smaller than 80x25 is first asked to grow (CSI 8 ;
+// rows ; columns t), and given half a second to; one that is large enough
+// is never asked.  False with a message when standard input is not a
+// terminal, the terminal cannot be drawn on, or it stays smaller than
+// 80x25.  `monochrome`: the PC's display is a monochrome one.  Opening an
+// open terminal does nothing and succeeds.
+bool open(std::string &error, bool monochrome = false);
+// What open() says of a terminal that stayed too small: its size, the size
+// needed, and how to change it (two lines, without the last line feed).
+std::string too_small_at_start_message(int columns, int rows);
 // Asked first by the terminal's handler of SIGINT, SIGTERM and SIGHUP:
 // true when the signal is to wait, to be raised again by whoever holds it
 // (the host entry, while a file is being changed).  Async-signal-safe; null,
