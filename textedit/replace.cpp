@@ -77,28 +77,27 @@ int16_t put_new_file_in_place(const char *path, const char *new_name, const char
     return 0;
 }
 
-bool file_holds(const char *path, uint32_t smallest) {
+/* The file's length in *length; false when it cannot be opened or
+ * measured. */
+static bool length_of(const char *path, uint32_t *length) {
     uint16_t handle = 0;
     uint16_t err = 0;
     if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
         return false;
     }
-    uint32_t length = 0;
-    bool ok = dos_seek(handle, DOS_SEEK_END, 0, &length, &err);
+    bool ok = dos_seek(handle, DOS_SEEK_END, 0, length, &err);
     dos_close(handle, &err);
-    return ok && length >= smallest;
+    return ok;
+}
+
+bool file_holds(const char *path, uint32_t smallest) {
+    uint32_t length = 0;
+    return length_of(path, &length) && length >= smallest;
 }
 
 bool file_is_empty(const char *path) {
-    uint16_t handle = 0;
-    uint16_t err = 0;
-    if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
-        return false;
-    }
     uint32_t length = 0;
-    bool empty = dos_seek(handle, DOS_SEEK_END, 0, &length, &err) && length == 0;
-    dos_close(handle, &err);
-    return empty;
+    return length_of(path, &length) && length == 0;
 }
 
 bool remove_empty_file(const char *path) {
