@@ -309,9 +309,9 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
     /* The previous file makes way under the backup's name, or under a name
      * of its own when it is no backup; the two are of one length. */
     char *new_name = new_sibling_name(path, new_file_extension);
-    char *old_name =
-        new_name != 0 ? new_sibling_name(path, keep_old ? backup_extension : old_file_extension)
-                      : 0;
+    char *old_name = new_name != 0
+                         ? new_sibling_name(path, keep_old ? backup_extension : old_file_extension)
+                         : 0;
     if (old_name == 0) {
         free(new_name);
         return -2;
