@@ -151,7 +151,7 @@ static int16_t load_startup_file(const char *path, char **text, bool *made_empty
     finish_stopped_save(path);
     *made_empty = false;
     int16_t r = load_text_file(path, text);
-    if (r != 0 && startup_file_missing(path)) {
+    if (r != TEXT_DONE && startup_file_missing(path)) {
         /* Made with "create new file": a file that is there by now after all
          * is loaded as it is, never emptied. */
         uint16_t handle = create_file(path);
@@ -161,7 +161,7 @@ static int16_t load_startup_file(const char *path, char **text, bool *made_empty
         }
         r = load_text_file(path, text);
         /* A file put in place of the empty one meanwhile is the user's. */
-        if (r == 0 && (*text)[0] != '\0') {
+        if (r == TEXT_DONE && (*text)[0] != '\0') {
             *made_empty = false;
         }
     }
@@ -176,16 +176,17 @@ static bool edit_startup_text(char **text, bool *failed) {
     snprintf(setting, sizeof setting, "%s A%04X I%d", install_path, (unsigned)current_base,
              (int)current_irq);
     for (uint16_t n = 0; n < 3; ++n) {
-        int16_t r = replace_in_lines(text, setting_patterns[n], NULL, setting, 0);
-        if (r != -1) {
-            *failed = r != 0;
+        int16_t r = replace_in_lines(text, setting_patterns[n], NULL, setting,
+                                     REPLACE_REST_OF_LINE | REPLACE_LAST);
+        if (r != TEXT_NOT_FOUND) {
+            *failed = r != TEXT_DONE;
             show_in_line_buffer(setting);
             return true;
         }
     }
     snprintf(setting, sizeof setting, "SET KORIMUNDX=%s A%04X I%d\n", install_path,
              (unsigned)current_base, (int)current_irq);
-    *failed = insert_line_after(text, setting, "SET ", 1) != 0;
+    *failed = insert_line_after(text, setting, "SET ", INSERT_AT_START) != TEXT_DONE;
     *strchr(setting, '\n') = '\0';
     show_in_line_buffer(setting);
     return false;
@@ -220,7 +221,7 @@ static void update_startup_file(void) {
         return;
     }
     bool made_empty = false;
-    if (load_startup_file(path, &text, &made_empty) != 0) {
+    if (load_startup_file(path, &text, &made_empty) != TEXT_DONE) {
         refuse_startup_file(path, &text, made_empty);
         return;
     }
@@ -242,19 +243,22 @@ static void update_startup_file(void) {
     }
     /* The empty file the program made is no backup: an AUTOEXEC.B~K that
      * is there stays, and a failed save takes the empty file away again. */
-    uint16_t flag = made_empty ? 2 : found_empty ? 1 : 0;
+    uint16_t flag = made_empty ? SAVE_MADE_EMPTY : found_empty ? SAVE_NO_BACKUP : 0;
     int16_t saved = save_text_file(path, &text, flag);
     /* A save that could not go ahead hands the text back. */
     discard_text(&text);
-    if (saved != 0) {
+    if (saved != TEXT_DONE) {
         /* The user must not be told to reboot for settings never written. */
         show_access_error(path);
         return;
     }
     /* A configuration file that is there but cannot be read is not
      * written over: the card's settings in it would be lost. */
-    if (read_card_config(install_path, &card_config)) {
+    if (read_card_config(install_path, &card_config) == CONFIG_DONE) {
         card_config.base_address = current_base;
+        /* The write's result is not shown: the settings are in the start-up
+         * file already, and a write that failed leaves the old file whole
+         * (or the old and the new one, for the next run's read to finish). */
         write_card_config(install_path, &card_config);
     } else {
         show_access_error(card_config_file());
