@@ -22,19 +22,19 @@ char line_buffer[LINE_BUFFER_SIZE];
 static CardConfig card_config;
 
 /* The patterns of an existing line, tried in this order. */
-static const char *const setting_patterns[3] = {
+static const char *const setting_patterns[] = {
     "^set korimundx=", "^@set korimundx=", "^@ set korimundx="};
 
-static const char *intro_box[8] = {"~Introduction",
-                                   "",
-                                   "This program adds the command to set the KORIMUNDX environment",
-                                   "string in your AUTOEXEC.BAT file.",
-                                   "",
-                                   "It will prompt you for the various settings on pathname, base",
-                                   "I/O address, and interrupt. If necessary, please refer to the",
-                                   "installation note."};
+static const char *intro_box[] = {"~Introduction",
+                                  "",
+                                  "This program adds the command to set the KORIMUNDX environment",
+                                  "string in your AUTOEXEC.BAT file.",
+                                  "",
+                                  "It will prompt you for the various settings on pathname, base",
+                                  "I/O address, and interrupt. If necessary, please refer to the",
+                                  "installation note."};
 
-static const char *replace_box[8] = {
+static const char *replace_box[] = {
     "~* * *  Settings OK  * * *",
     "",
     "The KORIMUNDX environment string in your AUTOEXEC.BAT will be ",
@@ -44,7 +44,7 @@ static const char *replace_box[8] = {
     "",
     "Your original AUTOEXEC.BAT file will be saved to AUTOEXEC.B~K."};
 
-static const char *add_box[7] = {
+static const char *add_box[] = {
     "~* * *  Settings OK  * * *",
     "",
     "The following statement will be added into your AUTOEXEC.BAT file.",
@@ -54,14 +54,13 @@ static const char *add_box[7] = {
     "Your original AUTOEXEC.BAT file will be saved to AUTOEXEC.B~K."};
 
 static char usage_title[64];
-static const char *usage_box[7] = {
-    usage_title,
-    "",
-    "KXSETENV  pathname /Axxxx /In",
-    "",
-    "pathname: the path where you installed the Korimundaplex files.",
-    "/Axxxx:   xxxx is the base I/O address in hex.",
-    "/In:      n is the interrupt number. (5, 10, 11 or 12)."};
+static const char *usage_box[] = {usage_title,
+                                  "",
+                                  "KXSETENV  pathname /Axxxx /In",
+                                  "",
+                                  "pathname: the path where you installed the Korimundaplex files.",
+                                  "/Axxxx:   xxxx is the base I/O address in hex.",
+                                  "/In:      n is the interrupt number. (5, 10, 11 or 12)."};
 
 void reset_setup_state(void) {
     /* The folders' own values first, then the flow's. */
@@ -100,7 +99,7 @@ static void show_access_error(const char *path) {
     snprintf(text, sizeof text, "Error in accessing %s", path);
     show_in_line_buffer(text);
     const char *lines[1] = {line_buffer};
-    show_box(lines, 1, 1);
+    show_box(lines, BOX_LINES(lines), 1);
 }
 
 /* Characters of COMSPEC kept for the drive part. */
@@ -175,7 +174,7 @@ static bool edit_startup_text(char **text, bool *failed) {
     char setting[SETTING_LINE_SIZE];
     snprintf(setting, sizeof setting, "%s A%04X I%d", install_path, (unsigned)current_base,
              (int)current_irq);
-    for (uint16_t n = 0; n < 3; ++n) {
+    for (size_t n = 0; n < sizeof setting_patterns / sizeof setting_patterns[0]; ++n) {
         int16_t r = replace_in_lines(text, setting_patterns[n], NULL, setting,
                                      REPLACE_REST_OF_LINE | REPLACE_LAST);
         if (r != TEXT_NOT_FOUND) {
@@ -237,9 +236,9 @@ static void update_startup_file(void) {
         return;
     }
     if (replaced) {
-        show_box(replace_box, 8, 1);
+        show_box(replace_box, BOX_LINES(replace_box), 1);
     } else {
-        show_box(add_box, 7, 1);
+        show_box(add_box, BOX_LINES(add_box), 1);
     }
     /* The empty file the program made is no backup: an AUTOEXEC.B~K that
      * is there stays, and a failed save takes the empty file away again. */
@@ -295,10 +294,10 @@ int main(int argc, char **argv) {
             snprintf(usage_title, sizeof usage_title, "~* * *  Invalid Switch %s  * * *",
                      bad_switch_text);
         }
-        show_box(usage_box, 7, 1);
+        show_box(usage_box, BOX_LINES(usage_box), 1);
     } else {
         if (ask_base || ask_irq || ask_path) {
-            show_box(intro_box, 8, 1);
+            show_box(intro_box, BOX_LINES(intro_box), 1);
         }
         if (run_setting_prompts()) {
             update_startup_file();

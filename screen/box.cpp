@@ -140,7 +140,7 @@ void show_result_line(const char *format, uint16_t value) {
     snprintf(text, sizeof text, format, value);
     const char *list[1] = {text};
     box_text_attr = 0x1E;
-    show_box(list, 1, 1);
+    show_box(list, BOX_LINES(list), 1);
     box_text_attr = 0x1F;
 }
 

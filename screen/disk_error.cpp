@@ -51,7 +51,7 @@ uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device) {
         blank = retry_blank_line;
     }
     const char *lines[3] = {"~Error", blank, message};
-    show_box(lines, 3, retry ? 0 : 1);
+    show_box(lines, BOX_LINES(lines), retry ? 0 : 1);
 
     uint16_t action = ACTION_FAIL;
     if (retry) {

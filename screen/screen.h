@@ -42,6 +42,10 @@ extern char screen_line[SCREEN_LINE_SIZE];
 /* A list of box lines: `count` pointers to NUL-terminated strings passed
  * beside it.  A line that begins with '~' is a title, drawn in a red bar. */
 typedef const char *const BoxLines[];
+/* The count of a list of box lines, from its array, so that a line added
+ * to the list is never left out of its box.  Given a pointer instead of an
+ * array, -Wsizeof-pointer-div (in -Wall) stops the build. */
+#define BOX_LINES(array) ((uint16_t)(sizeof(array) / sizeof((array)[0])))
 
 /* ---- direct video output ---------------------------------------------- */
 
