@@ -4,8 +4,6 @@
 #include "card/card.h"
 #include "screen/screen.h"
 
-static const int16_t offered_irqs[4] = {5, 10, 11, 12};
-
 static const char *const error_support_1 =
     "If all the settings have been tried, call the Technical Support ";
 static const char *const error_support_2 = "Line shown on the Installation Note.";
@@ -126,9 +124,11 @@ uint16_t prompt_interrupt(void) {
         if (option == 0) {
             break;
         }
-        if (option <= 4) {
+        /* The menu's options are the card's lines in order, then Auto Scan. */
+        if (option <= CARD_IRQ_COUNT) {
             interrupt_test_box[5] = reset_advice;
-            result = test_interrupt_choice(offered_irqs[option - 1], BOX_LINES(interrupt_test_box));
+            result = test_interrupt_choice((int16_t)card_irq_table[option - 1],
+                                           BOX_LINES(interrupt_test_box));
             if (result) {
                 break;
             }
@@ -136,8 +136,9 @@ uint16_t prompt_interrupt(void) {
             continue;
         }
         interrupt_test_box[5] = scan_advice;
-        for (uint16_t n = 0; n < 4; ++n) {
-            result = test_interrupt_choice(offered_irqs[n], BOX_LINES(interrupt_test_box));
+        for (uint16_t n = 0; n < CARD_IRQ_COUNT; ++n) {
+            result =
+                test_interrupt_choice((int16_t)card_irq_table[n], BOX_LINES(interrupt_test_box));
             if (result) {
                 break;
             }

@@ -80,10 +80,6 @@ static int16_t scan_decimal(const char *text, bool blanks_only) {
     return negative ? (int16_t) - (int16_t)value : (int16_t)value;
 }
 
-static bool is_card_irq(int16_t irq) {
-    return irq == 5 || irq == 10 || irq == 11 || irq == 12;
-}
-
 void parse_env_setting(char *path_out) {
     current_base = 0;
     current_irq = 0;
@@ -122,7 +118,9 @@ void parse_env_setting(char *path_out) {
             const char *i = strchr(remainder, 'I');
             if (i) {
                 int16_t irq = scan_decimal(i + 1, false);
-                current_irq = (uint16_t)(is_card_irq(irq) ? irq : 0);
+                /* A negative number is no line: as a 16-bit word it is
+                 * 0x8000 or more. */
+                current_irq = (uint16_t)(is_card_irq((uint16_t)irq) ? irq : 0);
             }
         }
     }
