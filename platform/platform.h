@@ -165,6 +165,17 @@ far_ptr_t critical_error_entry(critical_error_handler_t handler);
 
 /* ---- BIOS video (10h) and keyboard (16h) ---------------------------- */
 
+/* BIOS key codes as keyboard service 00h gives them, scan code in the high
+ * byte and character code in the low byte (0 for an extended key):
+ * key_enter, key_esc, key_home and the others of the one table of them. */
+enum : uint16_t {
+#define KEY(constant, name, code) key_##constant = code,
+#define ROW(scan, keys, shifted)
+#include "platform/keys.def"
+#undef KEY
+#undef ROW
+};
+
 void bios_set_video_mode(uint8_t mode);                                   /* 00h */
 void bios_set_cursor_shape(uint16_t shape);                               /* 01h, CX */
 void bios_set_cursor_position(uint8_t page, uint16_t position);           /* 02h, DX */

@@ -4,6 +4,14 @@
 
 enum { REFUSED_SOUND = 0x1801 };
 
+/* Keys known by their character code whatever their scan code, as Ctrl-M
+ * is Enter, Ctrl-[ Esc and Ctrl-H Backspace. */
+enum {
+    ENTER_CHAR = key_enter & 0xFF,
+    ESC_CHAR = key_esc & 0xFF,
+    BACKSPACE_CHAR = key_backspace & 0xFF
+};
+
 uint16_t edit_field(char *buffer, uint16_t width) {
     uint8_t mode;
     uint8_t columns;
@@ -44,7 +52,6 @@ uint16_t edit_field(char *buffer, uint16_t width) {
     for (;;) {
         uint16_t key = read_key();
         uint8_t ch = (uint8_t)key;
-        uint8_t scan = (uint8_t)(key >> 8);
         int refused = 0;
 
         if (ch >= 0x20 && ch <= 0x7E) {
@@ -71,15 +78,15 @@ uint16_t edit_field(char *buffer, uint16_t width) {
                 ++index;
                 bios_set_cursor_position(page, (uint16_t)(start + index));
             }
-        } else if (ch == 0x0D) {
+        } else if (ch == ENTER_CHAR) {
             bios_set_cursor_shape(entry_shape);
             return 1;
-        } else if (ch == 0x1B) {
+        } else if (ch == ESC_CHAR) {
             bios_set_cursor_shape(entry_shape);
             return 0;
-        } else if (ch == 0x08 || (ch == 0x00 && scan == 0x53)) {
+        } else if (ch == BACKSPACE_CHAR || key == key_del) {
             /* Backspace deletes before the cursor, Del at it. */
-            if (ch == 0x08) {
+            if (ch == BACKSPACE_CHAR) {
                 if (index == 0) {
                     refused = 1;
                 } else {
@@ -97,16 +104,18 @@ uint16_t edit_field(char *buffer, uint16_t width) {
                 bios_set_cursor_position(page, (uint16_t)(start + index));
             }
         } else if (ch == 0x00) {
-            switch (scan) {
-                case 0x47: /* Home */
+            /* An extended key, by its scan code: its code is the scan code
+             * alone. */
+            switch (key) {
+                case key_home:
                     index = 0;
                     bios_set_cursor_position(page, start);
                     break;
-                case 0x4F: /* End */
+                case key_end:
                     index = length;
                     bios_set_cursor_position(page, (uint16_t)(start + index));
                     break;
-                case 0x4B: /* Left */
+                case key_left:
                     if (index > 0) {
                         --index;
                         bios_set_cursor_position(page, (uint16_t)(start + index));
@@ -114,7 +123,7 @@ uint16_t edit_field(char *buffer, uint16_t width) {
                         refused = 1;
                     }
                     break;
-                case 0x4D: /* Right */
+                case key_right:
                     if (index < length) {
                         ++index;
                         bios_set_cursor_position(page, (uint16_t)(start + index));
@@ -122,7 +131,7 @@ uint16_t edit_field(char *buffer, uint16_t width) {
                         refused = 1;
                     }
                     break;
-                case 0x52: /* Ins: insert mode shows the cursor from half its start line */
+                case key_ins: /* insert mode shows the cursor from half its start line */
                     insert = !insert;
                     if (insert) {
                         uint16_t top = (uint16_t)((entry_shape >> 8) / 2);
@@ -131,7 +140,7 @@ uint16_t edit_field(char *buffer, uint16_t width) {
                         bios_set_cursor_shape(entry_shape);
                     }
                     break;
-                case 0x75: /* Ctrl-End: clear to the end */
+                case key_ctrl_end: /* clear to the end */
                     if (index < length) {
                         uint16_t cleared = (uint16_t)(length - index);
                         memset(buffer + index, 0, cleared);
