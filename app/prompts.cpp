@@ -84,7 +84,7 @@ uint16_t run_setting_prompts(void) {
     if (ask_irq && ok == 1) {
         if (prompt_interrupt() == 0) {
             set_cursor_position(0x0500, 0);
-            fill_row(5, 0x07, ' ');
+            fill_row(5, ' ', 0x07);
             dos_write_stdout("Error in Interrupt detection.\n");
             ok = 0;
         }
@@ -94,7 +94,7 @@ uint16_t run_setting_prompts(void) {
     }
     if (ok == 1) {
         char summary[64];
-        fill_row(5, 0x38, 0xB0);
+        fill_row(5, 0xB0, 0x38);
         snprintf(summary, sizeof summary, " -  Base I/O Address: %4X  *  Interrupt: %d  - ",
                  (unsigned)current_base, (int)current_irq);
         write_screen_text(0x050F, summary, 0x1E);

@@ -60,8 +60,11 @@ uint16_t detect_display(void);
 
 /* ---- screen pieces ---------------------------------------------------- */
 
-void fill_row(uint16_t row, uint16_t attr, uint16_t ch);
-/* fill_row for rows first up to, not including, end (note: ch before attr). */
+/* All 80 cells of `row` become `ch` in `attr` (low bytes of both): the
+ * character before its attribute, as a cell holds them and as
+ * write_screen_text takes its text. */
+void fill_row(uint16_t row, uint16_t ch, uint16_t attr);
+/* fill_row for rows first up to, not including, end. */
 void fill_rows(uint16_t first, uint16_t end, uint16_t ch, uint16_t attr);
 /* Rows 8 to 24 back to the background pattern. */
 void clear_work_area(void);
