@@ -13,10 +13,10 @@
 
 /* ---- program-wide values ---------------------------------------------- */
 
-/* Segment of text video memory: 0xB800, 0xB000 for a monochrome display. */
 /* Puts the program-wide values of the screen back to their start values. */
 void reset_screen_state(void);
 
+/* Segment of text video memory: 0xB800, 0xB000 for a monochrome display. */
 extern uint16_t video_segment;
 /* CRT controller base port: 0x3D0, 0x3B0 for monochrome; status at +0x0A. */
 extern uint16_t video_port_base;
@@ -119,7 +119,7 @@ uint16_t choose_option(BoxLines lines, uint16_t count, uint16_t allow_escape, ui
  * or above: the character shown in empty cells.  1 for Enter, 0 for Esc. */
 uint16_t edit_field(char *buffer, uint16_t width);
 
-/* ---- disk error handler and DOS file calls ---------------------------- */
+/* ---- disk error handler ---------------------------------------------- */
 
 /* Puts disk_error_entry on the critical-error interrupt 0x24. */
 void install_disk_error_handler(void);
@@ -128,6 +128,9 @@ void install_disk_error_handler(void);
 uint8_t disk_error_entry(uint16_t ax, uint16_t di, far_ptr_t device);
 /* Shows what failed and asks; 1 retry, 3 fail. */
 uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device);
+
+/* ---- DOS file calls -------------------------------------------------- */
+
 /* DOS create new file (5Bh) with the archive attribute: the handle, or 0
  * on failure, among them a file of that name that is there already. */
 uint16_t create_file(const char *path);
