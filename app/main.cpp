@@ -22,19 +22,19 @@ char line_buffer[LINE_BUFFER_SIZE];
 static CardConfig card_config;
 
 /* The patterns of an existing line, tried in this order. */
-static const char *const setting_patterns[3] = {
+static const char *const setting_patterns[] = {
     "^set korimundx=", "^@set korimundx=", "^@ set korimundx="};
 
-static const char *intro_box[8] = {"~Introduction",
-                                   "",
-                                   "This program adds the command to set the KORIMUNDX environment",
-                                   "string in your AUTOEXEC.BAT file.",
-                                   "",
-                                   "It will prompt you for the various settings on pathname, base",
-                                   "I/O address, and interrupt. If necessary, please refer to the",
-                                   "installation note."};
+static const char *intro_box[] = {"~Introduction",
+                                  "",
+                                  "This program adds the command to set the KORIMUNDX environment",
+                                  "string in your AUTOEXEC.BAT file.",
+                                  "",
+                                  "It will prompt you for the various settings on pathname, base",
+                                  "I/O address, and interrupt. If necessary, please refer to the",
+                                  "installation note."};
 
-static const char *replace_box[8] = {
+static const char *replace_box[] = {
     "~* * *  Settings OK  * * *",
     "",
     "The KORIMUNDX environment string in your AUTOEXEC.BAT will be ",
@@ -44,7 +44,7 @@ static const char *replace_box[8] = {
     "",
     "Your original AUTOEXEC.BAT file will be saved to AUTOEXEC.B~K."};
 
-static const char *add_box[7] = {
+static const char *add_box[] = {
     "~* * *  Settings OK  * * *",
     "",
     "The following statement will be added into your AUTOEXEC.BAT file.",
@@ -54,14 +54,13 @@ static const char *add_box[7] = {
     "Your original AUTOEXEC.BAT file will be saved to AUTOEXEC.B~K."};
 
 static char usage_title[64];
-static const char *usage_box[7] = {
-    usage_title,
-    "",
-    "KXSETENV  pathname /Axxxx /In",
-    "",
-    "pathname: the path where you installed the Korimundaplex files.",
-    "/Axxxx:   xxxx is the base I/O address in hex.",
-    "/In:      n is the interrupt number. (5, 10, 11 or 12)."};
+static const char *usage_box[] = {usage_title,
+                                  "",
+                                  "KXSETENV  pathname /Axxxx /In",
+                                  "",
+                                  "pathname: the path where you installed the Korimundaplex files.",
+                                  "/Axxxx:   xxxx is the base I/O address in hex.",
+                                  "/In:      n is the interrupt number. (5, 10, 11 or 12)."};
 
 void reset_setup_state(void) {
     /* The folders' own values first, then the flow's. */
@@ -100,7 +99,7 @@ static void show_access_error(const char *path) {
     snprintf(text, sizeof text, "Error in accessing %s", path);
     show_in_line_buffer(text);
     const char *lines[1] = {line_buffer};
-    show_box(lines, 1, 1);
+    show_box(lines, BOX_LINES(lines), 1);
 }
 
 /* Characters of COMSPEC kept for the drive part. */
@@ -151,7 +150,7 @@ static int16_t load_startup_file(const char *path, char **text, bool *made_empty
     finish_stopped_save(path);
     *made_empty = false;
     int16_t r = load_text_file(path, text);
-    if (r != 0 && startup_file_missing(path)) {
+    if (r != TEXT_DONE && startup_file_missing(path)) {
         /* Made with "create new file": a file that is there by now after all
          * is loaded as it is, never emptied. */
         uint16_t handle = create_file(path);
@@ -161,7 +160,7 @@ static int16_t load_startup_file(const char *path, char **text, bool *made_empty
         }
         r = load_text_file(path, text);
         /* A file put in place of the empty one meanwhile is the user's. */
-        if (r == 0 && (*text)[0] != '\0') {
+        if (r == TEXT_DONE && (*text)[0] != '\0') {
             *made_empty = false;
         }
     }
@@ -175,17 +174,18 @@ static bool edit_startup_text(char **text, bool *failed) {
     char setting[SETTING_LINE_SIZE];
     snprintf(setting, sizeof setting, "%s A%04X I%d", install_path, (unsigned)current_base,
              (int)current_irq);
-    for (uint16_t n = 0; n < 3; ++n) {
-        int16_t r = replace_in_lines(text, setting_patterns[n], NULL, setting, 0);
-        if (r != -1) {
-            *failed = r != 0;
+    for (size_t n = 0; n < sizeof setting_patterns / sizeof setting_patterns[0]; ++n) {
+        int16_t r = replace_in_lines(text, setting_patterns[n], NULL, setting,
+                                     REPLACE_REST_OF_LINE | REPLACE_LAST);
+        if (r != TEXT_NOT_FOUND) {
+            *failed = r != TEXT_DONE;
             show_in_line_buffer(setting);
             return true;
         }
     }
     snprintf(setting, sizeof setting, "SET KORIMUNDX=%s A%04X I%d\n", install_path,
              (unsigned)current_base, (int)current_irq);
-    *failed = insert_line_after(text, setting, "SET ", 1) != 0;
+    *failed = insert_line_after(text, setting, "SET ", INSERT_AT_START) != TEXT_DONE;
     *strchr(setting, '\n') = '\0';
     show_in_line_buffer(setting);
     return false;
@@ -220,7 +220,7 @@ static void update_startup_file(void) {
         return;
     }
     bool made_empty = false;
-    if (load_startup_file(path, &text, &made_empty) != 0) {
+    if (load_startup_file(path, &text, &made_empty) != TEXT_DONE) {
         refuse_startup_file(path, &text, made_empty);
         return;
     }
@@ -236,25 +236,28 @@ static void update_startup_file(void) {
         return;
     }
     if (replaced) {
-        show_box(replace_box, 8, 1);
+        show_box(replace_box, BOX_LINES(replace_box), 1);
     } else {
-        show_box(add_box, 7, 1);
+        show_box(add_box, BOX_LINES(add_box), 1);
     }
     /* The empty file the program made is no backup: an AUTOEXEC.B~K that
      * is there stays, and a failed save takes the empty file away again. */
-    uint16_t flag = made_empty ? 2 : found_empty ? 1 : 0;
+    uint16_t flag = made_empty ? SAVE_MADE_EMPTY : found_empty ? SAVE_NO_BACKUP : 0;
     int16_t saved = save_text_file(path, &text, flag);
     /* A save that could not go ahead hands the text back. */
     discard_text(&text);
-    if (saved != 0) {
+    if (saved != TEXT_DONE) {
         /* The user must not be told to reboot for settings never written. */
         show_access_error(path);
         return;
     }
     /* A configuration file that is there but cannot be read is not
      * written over: the card's settings in it would be lost. */
-    if (read_card_config(install_path, &card_config)) {
+    if (read_card_config(install_path, &card_config) == CONFIG_DONE) {
         card_config.base_address = current_base;
+        /* The write's result is not shown: the settings are in the start-up
+         * file already, and a write that failed leaves the old file whole
+         * (or the old and the new one, for the next run's read to finish). */
         write_card_config(install_path, &card_config);
     } else {
         show_access_error(card_config_file());
@@ -291,10 +294,10 @@ int main(int argc, char **argv) {
             snprintf(usage_title, sizeof usage_title, "~* * *  Invalid Switch %s  * * *",
                      bad_switch_text);
         }
-        show_box(usage_box, 7, 1);
+        show_box(usage_box, BOX_LINES(usage_box), 1);
     } else {
         if (ask_base || ask_irq || ask_path) {
-            show_box(intro_box, 8, 1);
+            show_box(intro_box, BOX_LINES(intro_box), 1);
         }
         if (run_setting_prompts()) {
             update_startup_file();

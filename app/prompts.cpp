@@ -4,13 +4,11 @@
 #include "card/card.h"
 #include "screen/screen.h"
 
-static const int16_t offered_irqs[4] = {5, 10, 11, 12};
-
 static const char *const error_support_1 =
     "If all the settings have been tried, call the Technical Support ";
 static const char *const error_support_2 = "Line shown on the Installation Note.";
 
-static const char *base_prompt_box[6] = {
+static const char *base_prompt_box[] = {
     "~Set Base I/O Address",
     "",
     "Enter the base I/O address if you do not intend to use the default.",
@@ -18,7 +16,7 @@ static const char *base_prompt_box[6] = {
     "",
     ""};
 
-static const char *path_prompt_box[6] = {
+static const char *path_prompt_box[] = {
     "~Set Pathname",
     "",
     "Specify the pathname where you installed the Korimundaplex files.",
@@ -26,11 +24,11 @@ static const char *path_prompt_box[6] = {
     "",
     ""};
 
-static const char *interrupt_menu[7] = {
+static const char *interrupt_menu[] = {
     "~KX Interrupt", "",         "Interrupt 5", "Interrupt 10 (Default)", "Interrupt 11",
     "Interrupt 12",  "Auto Scan"};
 
-static const char *base_error_box[8] = {
+static const char *base_error_box[] = {
     "~* * *  Error found on base I/O address setting * * *",
     "",
     "Check whether the base I/O address is within the valid range.",
@@ -40,7 +38,7 @@ static const char *base_error_box[8] = {
     error_support_1,
     error_support_2};
 
-static const char *interrupt_error_box[8] = {
+static const char *interrupt_error_box[] = {
     "~* * *  Error found on interrupt setting * * *",
     "",
     "This interrupt may be already in use by another card.",
@@ -50,12 +48,12 @@ static const char *interrupt_error_box[8] = {
     error_support_1,
     error_support_2};
 
-static const char *auto_scan_failure_box[4] = {"Interrupt cannot be detected.", "", error_support_1,
-                                               error_support_2};
+static const char *auto_scan_failure_box[] = {"Interrupt cannot be detected.", "", error_support_1,
+                                              error_support_2};
 
-static const char *path_error_box[4] = {
-    "~* * *  Error found on path setting * * *", "",
-    "The specified pathname is not found, or there is an error ", "accessing that path."};
+static const char *path_error_box[] = {"~* * *  Error found on path setting * * *", "",
+                                       "The specified pathname is not found, or there is an error ",
+                                       "accessing that path."};
 
 static const char *const reset_advice =
     "Reset the system and run this program again for another setting.";
@@ -67,15 +65,15 @@ static char base_test_title[40];
 static char interrupt_test_title[32];
 static char path_test_title[24 + INSTALL_PATH_SIZE];
 
-static const char *base_test_box[3] = {
+static const char *base_test_box[] = {
     base_test_title, "", "If the base I/O address is not valid, this program may halt."};
 
-static const char *interrupt_test_box[6] = {
+static const char *interrupt_test_box[] = {
     interrupt_test_title,     "", "If another adaptor card on the system uses the same interrupt,",
     "this program may halt.", "", reset_advice};
 
-static const char *path_test_box[3] = {path_test_title, "",
-                                       "If the given pathname is invalid, this program may halt."};
+static const char *path_test_box[] = {path_test_title, "",
+                                      "If the given pathname is invalid, this program may halt."};
 
 uint16_t run_setting_prompts(void) {
     uint16_t ok = 1;
@@ -86,7 +84,7 @@ uint16_t run_setting_prompts(void) {
     if (ask_irq && ok == 1) {
         if (prompt_interrupt() == 0) {
             set_cursor_position(0x0500, 0);
-            fill_row(5, 0x07, ' ');
+            fill_row(5, ' ', 0x07);
             dos_write_stdout("Error in Interrupt detection.\n");
             ok = 0;
         }
@@ -96,7 +94,7 @@ uint16_t run_setting_prompts(void) {
     }
     if (ok == 1) {
         char summary[64];
-        fill_row(5, 0x38, 0xB0);
+        fill_row(5, 0xB0, 0x38);
         snprintf(summary, sizeof summary, " -  Base I/O Address: %4X  *  Interrupt: %d  - ",
                  (unsigned)current_base, (int)current_irq);
         write_screen_text(0x050F, summary, 0x1E);
@@ -106,12 +104,12 @@ uint16_t run_setting_prompts(void) {
 
 uint16_t prompt_base_address(void) {
     uint16_t result = 0;
-    while (prompt_value(base_prompt_box, 6, 0)) {
-        result = test_base_address(base_text, 3);
+    while (prompt_value(base_prompt_box, BOX_LINES(base_prompt_box), 0)) {
+        result = test_base_address(base_text, BOX_LINES(base_test_box));
         if (result) {
             break;
         }
-        show_box(base_error_box, 8, 1);
+        show_box(base_error_box, BOX_LINES(base_error_box), 1);
     }
     if (result) {
         show_result_line("Base I/O address is at %04X Hex.", current_base);
@@ -122,22 +120,25 @@ uint16_t prompt_base_address(void) {
 uint16_t prompt_interrupt(void) {
     uint16_t result = 0;
     for (;;) {
-        uint16_t option = choose_option(interrupt_menu, 7, 1, 2);
+        uint16_t option = choose_option(interrupt_menu, BOX_LINES(interrupt_menu), 1, 2);
         if (option == 0) {
             break;
         }
-        if (option <= 4) {
+        /* The menu's options are the card's lines in order, then Auto Scan. */
+        if (option <= CARD_IRQ_COUNT) {
             interrupt_test_box[5] = reset_advice;
-            result = test_interrupt_choice(offered_irqs[option - 1], 6);
+            result = test_interrupt_choice((int16_t)card_irq_table[option - 1],
+                                           BOX_LINES(interrupt_test_box));
             if (result) {
                 break;
             }
-            show_box(interrupt_error_box, 8, 1);
+            show_box(interrupt_error_box, BOX_LINES(interrupt_error_box), 1);
             continue;
         }
         interrupt_test_box[5] = scan_advice;
-        for (uint16_t n = 0; n < 4; ++n) {
-            result = test_interrupt_choice(offered_irqs[n], 6);
+        for (uint16_t n = 0; n < CARD_IRQ_COUNT; ++n) {
+            result =
+                test_interrupt_choice((int16_t)card_irq_table[n], BOX_LINES(interrupt_test_box));
             if (result) {
                 break;
             }
@@ -146,7 +147,7 @@ uint16_t prompt_interrupt(void) {
         box_wait_flag = 1;
         clear_work_area();
         if (!result) {
-            show_box(auto_scan_failure_box, 4, 1);
+            show_box(auto_scan_failure_box, BOX_LINES(auto_scan_failure_box), 1);
         }
         break;
     }
@@ -158,19 +159,19 @@ uint16_t prompt_interrupt(void) {
 
 uint16_t prompt_path(void) {
     uint16_t result = 0;
-    while (prompt_value(path_prompt_box, 6, 1)) {
-        result = test_path(install_path, 3);
+    while (prompt_value(path_prompt_box, BOX_LINES(path_prompt_box), 1)) {
+        result = test_path(install_path, BOX_LINES(path_test_box));
         if (result) {
             break;
         }
-        show_box(path_error_box, 4, 1);
+        show_box(path_error_box, BOX_LINES(path_error_box), 1);
     }
     if (result) {
         char text[32 + INSTALL_PATH_SIZE];
         snprintf(text, sizeof text, "Korimundaplex pathname is %s", install_path);
         const char *lines[1] = {text};
         box_text_attr = 0x1E;
-        show_box(lines, 1, 1);
+        show_box(lines, BOX_LINES(lines), 1);
         box_text_attr = 0x1F;
     }
     return result;

@@ -80,10 +80,6 @@ static int16_t scan_decimal(const char *text, bool blanks_only) {
     return negative ? (int16_t) - (int16_t)value : (int16_t)value;
 }
 
-static bool is_card_irq(int16_t irq) {
-    return irq == 5 || irq == 10 || irq == 11 || irq == 12;
-}
-
 void parse_env_setting(char *path_out) {
     current_base = 0;
     current_irq = 0;
@@ -122,7 +118,9 @@ void parse_env_setting(char *path_out) {
             const char *i = strchr(remainder, 'I');
             if (i) {
                 int16_t irq = scan_decimal(i + 1, false);
-                current_irq = (uint16_t)(is_card_irq(irq) ? irq : 0);
+                /* A negative number is no line: as a 16-bit word it is
+                 * 0x8000 or more. */
+                current_irq = (uint16_t)(is_card_irq((uint16_t)irq) ? irq : 0);
             }
         }
     }
@@ -220,15 +218,14 @@ uint16_t find_install_directory(const char *path, char *full) {
     if (!complete_path(path, completed)) {
         return 0;
     }
-    uint8_t find_record[43];
+    uint8_t find_record[DOS_FIND_RECORD_SIZE];
     far_ptr_t saved = dos_get_dta();
     dos_set_dta(far_address_of(find_record));
     bool found = dos_find_first(completed, DOS_ATTR_DIRECTORY, NULL);
     dos_set_dta(saved);
     /* The search attribute admits ordinary files too; only a directory can
      * hold the configuration file. */
-    enum { FIND_ATTRIBUTE = 0x15 };
-    if (!found || !(find_record[FIND_ATTRIBUTE] & DOS_ATTR_DIRECTORY)) {
+    if (!found || !(find_record[DOS_FIND_ATTRIBUTE] & DOS_ATTR_DIRECTORY)) {
         return 0;
     }
     strcpy(full, completed);

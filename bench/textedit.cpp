@@ -54,15 +54,16 @@ void BM_LoadReplaceSave(benchmark::State &state) {
         state.ResumeTiming();
 
         char *text = nullptr;
-        if (load_text_file("C:\\AUTOEXEC.BAT", &text) != 0) {
+        if (load_text_file("C:\\AUTOEXEC.BAT", &text) != TEXT_DONE) {
             state.SkipWithError("load failed");
             break;
         }
-        if (replace_in_lines(&text, "^set korimundx=", nullptr, "C:\\KORIMUND A2AD6 I10", 0) != 0) {
+        if (replace_in_lines(&text, "^set korimundx=", nullptr, "C:\\KORIMUND A2AD6 I10",
+                             REPLACE_REST_OF_LINE | REPLACE_LAST) != TEXT_DONE) {
             state.SkipWithError("replace failed");
             break;
         }
-        if (save_text_file("C:\\AUTOEXEC.BAT", &text, 0) != 0) {
+        if (save_text_file("C:\\AUTOEXEC.BAT", &text, 0) != TEXT_DONE) {
             state.SkipWithError("save failed");
             break;
         }

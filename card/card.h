@@ -56,8 +56,13 @@ uint16_t test_indirect_registers(void);
 uint16_t count_agreeing_registers(void);
 uint16_t most_common_reading_count(void);
 
-/* Interrupt numbers of the card's four select bits: 5, 10, 11, 12. */
-extern const uint16_t card_irq_table[4];
+/* Interrupt numbers of the card's four select bits: 5, 10, 11, 12, the
+ * program's one list of them (the menu and Auto Scan offer them in this
+ * order). */
+enum { CARD_IRQ_COUNT = 4 };
+extern const uint16_t card_irq_table[CARD_IRQ_COUNT];
+/* True for a number of card_irq_table. */
+bool is_card_irq(uint16_t irq);
 /* Shared with card_interrupt_handler during an interrupt test. */
 extern volatile uint16_t interrupt_arrived;
 extern volatile uint16_t irq_under_test;

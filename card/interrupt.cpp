@@ -13,7 +13,7 @@ enum {
     WAIT_TICKS = 10
 };
 
-const uint16_t card_irq_table[4] = {5, 10, 11, 12};
+const uint16_t card_irq_table[CARD_IRQ_COUNT] = {5, 10, 11, 12};
 volatile uint16_t interrupt_arrived = 0;
 volatile uint16_t irq_under_test = 0;
 
@@ -25,12 +25,16 @@ static void write_interrupt_register(uint8_t number, uint8_t value) {
 
 /* The select value of a supported line, 0 for any other number. */
 static uint8_t select_value(uint16_t irq) {
-    for (uint16_t p = 0; p < 4; p++) {
+    for (uint16_t p = 0; p < CARD_IRQ_COUNT; p++) {
         if (card_irq_table[p] == irq) {
             return (uint8_t)(1u << p);
         }
     }
     return 0;
+}
+
+bool is_card_irq(uint16_t irq) {
+    return select_value(irq) != 0;
 }
 
 void program_interrupt_select(uint16_t irq) {

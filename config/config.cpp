@@ -239,7 +239,7 @@ int16_t read_card_config(const char *path, CardConfig *record) {
     if (got != READ_WHOLE) {
         memcpy(record, &default_card_config, sizeof(*record));
     }
-    return got == READ_FAILED ? 0 : 1;
+    return got == READ_FAILED ? CONFIG_FAILED : CONFIG_DONE;
 }
 
 /* A piece of the heap for copying: the largest it gives up to `wanted`
@@ -317,7 +317,7 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
     uint16_t err = 0;
     uint16_t attr = 0;
     if (!build_config_path(path)) {
-        return 0;
+        return CONFIG_FAILED;
     }
     bool exists = dos_get_attributes(config_path, &attr, &err);
     /* Only a file that is certainly missing is made anew; a read-only one
@@ -325,32 +325,34 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
     if ((!exists && err != DOS_ERR_FILE_NOT_FOUND) ||
         (exists && (attr & (DOS_ATTR_READ_ONLY | DOS_ATTR_DIRECTORY))) ||
         (exists && config_read_missing)) {
-        return 0;
+        return CONFIG_FAILED;
     }
     /* A record the file holds already is not written again. */
     if (exists && file_has_record(record)) {
-        return 1;
+        return CONFIG_DONE;
     }
     /* Create new file: a file put under the new file's name meanwhile (a
      * hard link to one elsewhere among them) fails the write untouched. */
     if (!remove_file(config_new_path) || !dos_create_new(config_new_path, 0, &handle, &err)) {
-        return 0;
+        return CONFIG_FAILED;
     }
     bool written = write_exactly(handle, current_header, CARD_CONFIG_HEADER_SIZE) &&
                    write_exactly(handle, record, CARD_CONFIG_SIZE) &&
                    (!exists || copy_tail(handle));
     if (!commit_and_close(handle) || !written) {
         remove_file(config_new_path);
-        return 0;
+        return CONFIG_FAILED;
     }
     if (exists) {
-        return put_new_file_in_place(config_path, config_new_path, config_old_path, false) == 0 ? 1
-                                                                                                : 0;
+        return put_new_file_in_place(config_path, config_new_path, config_old_path, false) ==
+                       TEXT_DONE
+                   ? CONFIG_DONE
+                   : CONFIG_FAILED;
     }
     if (!dos_rename(config_new_path, config_path, &err)) {
         remove_file(config_new_path);
-        return 0;
+        return CONFIG_FAILED;
     }
     dos_disk_reset();
-    return 1;
+    return CONFIG_DONE;
 }

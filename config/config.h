@@ -80,14 +80,17 @@ static_assert(offsetof(CardConfig, byte_1258) == 1258, "layout");
 static_assert(offsetof(CardConfig, bytes_1259) == 1259, "layout");
 static_assert(offsetof(CardConfig, blocks) == CARD_CONFIG_OLDER_SIZE, "layout");
 
+/* Results of the read and the write. */
+enum { CONFIG_DONE = 1, CONFIG_FAILED = 0 };
+
 /* The record that stands in for a missing or unusable file and completes
  * the fields an older file lacks. */
 extern const CardConfig default_card_config;
 
 /* Fills the record from ZENTROVA.CFG in the directory `path`, upgraded to
  * the current layout, or with the whole default record when the file is
- * missing, short or of no known version: 1.  0 when the file is there but
- * reading it failed (a DOS error, or a critical error given up): it must not
+ * missing, short or of no known version: CONFIG_DONE.  CONFIG_FAILED when the
+ * file is there but reading it failed (a DOS error, or a critical error given up): it must not
  * be written over then, since the card's settings would be lost.  A write
  * of an earlier run that was stopped between its renames is finished first
  * (see write_card_config). */
@@ -102,9 +105,10 @@ int16_t read_card_config(const char *path, CardConfig *record);
  * between the renames, or whose undo failed, is finished by the next read.
  * A file that already holds the current header and this record is left as
  * it is; one that is there although the last read found none is not written
- * (it is not the file that was read, and its settings would be lost).  1 when written (or nothing
- * needed writing), 0 when not (an existing read-only file is not written), with the old file in
- * place or, after a failed undo, the old and the new file whole under their names. */
+ * (it is not the file that was read, and its settings would be lost).  CONFIG_DONE
+ * when written (or nothing needed writing), CONFIG_FAILED when not (an existing
+ * read-only file is not written), with the old file in place or, after a
+ * failed undo, the old and the new file whole under their names. */
 int16_t write_card_config(const char *path, const CardConfig *record);
 
 /* The path of the configuration file the last read or write named. */

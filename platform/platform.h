@@ -89,9 +89,22 @@ far_ptr_t far_address_of(void *buffer);
 uint8_t dos_current_drive(void);
 bool dos_current_directory(uint8_t drive, char *path, uint16_t *err);
 
+/* The find record that find first writes: 21 bytes DOS keeps for itself,
+ * then the entry's attribute, its time and date in the packed DOS form,
+ * its size (a double word) and its name (8.3, NUL-terminated, 13 bytes).
+ * Words are little-endian. */
+enum {
+    DOS_FIND_RECORD_SIZE = 43,
+    DOS_FIND_ATTRIBUTE = 0x15,
+    DOS_FIND_TIME = 0x16,
+    DOS_FIND_DATE = 0x18,
+    DOS_FIND_SIZE = 0x1A,
+    DOS_FIND_NAME = 0x1E
+};
+
 /* 4Eh find first: true when an entry matches `pattern` under the search
- * attribute (0x10 admits directories and ordinary files).  The 43-byte
- * find record is written into the current disk transfer area. */
+ * attribute (0x10 admits directories and ordinary files).  The find record
+ * is written into the current disk transfer area. */
 bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err);
 
 /* 3Ch create (or truncate) with the given attributes; the handle is opened
@@ -151,6 +164,17 @@ far_ptr_t hardware_interrupt_entry(hardware_handler_t handler);
 far_ptr_t critical_error_entry(critical_error_handler_t handler);
 
 /* ---- BIOS video (10h) and keyboard (16h) ---------------------------- */
+
+/* BIOS key codes as keyboard service 00h gives them, scan code in the high
+ * byte and character code in the low byte (0 for an extended key):
+ * key_enter, key_esc, key_home and the others of the one table of them. */
+enum : uint16_t {
+#define KEY(constant, name, code) key_##constant = code,
+#define ROW(scan, keys, shifted)
+#include "platform/keys.def"
+#undef KEY
+#undef ROW
+};
 
 void bios_set_video_mode(uint8_t mode);                                   /* 00h */
 void bios_set_cursor_shape(uint16_t shape);                               /* 01h, CX */

@@ -125,7 +125,7 @@ uint16_t draw_box(BoxLines lines, uint16_t count, uint16_t wait) {
         read_key();
     }
     write_screen_text(box_position(row, 26), " Press [Enter] to continue ", box_text_attr);
-    while (read_key() != 0x1C0D) {
+    while (read_key() != key_enter) {
     }
     return w;
 }
@@ -140,7 +140,7 @@ void show_result_line(const char *format, uint16_t value) {
     snprintf(text, sizeof text, format, value);
     const char *list[1] = {text};
     box_text_attr = 0x1E;
-    show_box(list, 1, 1);
+    show_box(list, BOX_LINES(list), 1);
     box_text_attr = 0x1F;
 }
 
@@ -173,19 +173,19 @@ uint16_t choose_option(BoxLines lines, uint16_t count, uint16_t allow_escape, ui
         menu_line(lines[index], index, col, w, '>', '<', 0x70);
         uint16_t key = read_key();
         menu_line(lines[index], index, col, w, ' ', ' ', 0x1F);
-        if (key == 0x011B) {
+        if (key == key_esc) {
             if (allow_escape) {
                 index = 1;
                 break;
             }
-        } else if (key == 0x1C0D) {
+        } else if (key == key_enter) {
             break;
-        } else if (key == 0x4800 || key == 0x4B00) {
+        } else if (key == key_up || key == key_left) {
             index = (uint16_t)(index - 1);
             if (index < 2) {
                 index = (uint16_t)(count - 1);
             }
-        } else if (key == 0x5000 || key == 0x4D00) {
+        } else if (key == key_down || key == key_right) {
             index = (uint16_t)(index + 1);
             if (index >= count) {
                 index = 2;

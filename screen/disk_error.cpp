@@ -1,6 +1,6 @@
-/* The DOS critical-error (0x24) handler and the create and close calls.
- * The handler runs inside a failing DOS call, so it makes no DOS call of its
- * own: direct video writes, the BIOS keyboard and formatting in memory. */
+/* The DOS critical-error (0x24) handler.  It runs inside a failing DOS
+ * call, so it makes no DOS call of its own: direct video writes, the BIOS
+ * keyboard and formatting in memory. */
 #include "screen/screen.h"
 
 enum { ACTION_RETRY = 1, ACTION_FAIL = 3 };
@@ -51,7 +51,7 @@ uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device) {
         blank = retry_blank_line;
     }
     const char *lines[3] = {"~Error", blank, message};
-    show_box(lines, 3, retry ? 0 : 1);
+    show_box(lines, BOX_LINES(lines), retry ? 0 : 1);
 
     uint16_t action = ACTION_FAIL;
     if (retry) {
@@ -81,16 +81,4 @@ uint8_t disk_error_entry(uint16_t ax, uint16_t di, far_ptr_t device) {
 
 void install_disk_error_handler(void) {
     dos_set_vector(0x24, critical_error_entry(disk_error_entry));
-}
-
-uint16_t create_file(const char *path) {
-    uint16_t handle;
-    if (!dos_create_new(path, DOS_ATTR_ARCHIVE, &handle, 0)) {
-        return 0;
-    }
-    return handle;
-}
-
-void close_file(uint16_t handle) {
-    dos_close(handle, 0);
 }

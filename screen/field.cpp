@@ -4,151 +4,207 @@
 
 enum { REFUSED_SOUND = 0x1801 };
 
-uint16_t edit_field(char *buffer, uint16_t width) {
+/* Keys known by their character code whatever their scan code, as Ctrl-M
+ * is Enter, Ctrl-[ Esc and Ctrl-H Backspace. */
+enum {
+    ENTER_CHAR = key_enter & 0xFF,
+    ESC_CHAR = key_esc & 0xFF,
+    BACKSPACE_CHAR = key_backspace & 0xFF
+};
+
+/* One call's field.  The text is NUL-terminated, and every byte of the
+ * buffer from its end up to byte `size` - 1 is zero. */
+typedef struct Field {
+    char *buffer;
+    uint16_t size; /* bytes of the buffer */
+    uint16_t most; /* characters it holds, and cells it shows: size - 1 */
+    uint8_t fill;  /* the character shown in the empty cells */
+    char fill_text[2];
+    uint8_t page;   /* the active page, where all output of the call goes */
+    uint16_t start; /* the cursor position of the first cell */
+    uint16_t entry_shape;
+    uint16_t length; /* characters in the text */
+    uint16_t index;  /* the cursor's place in the text, 0 to length */
+    bool insert;
+} Field;
+
+/* The packed `width`: the buffer's size in the low byte, and in the high
+ * byte the fill character when it is 0x20 or above (a blank below that). */
+static void decode_width(Field *f, uint16_t width) {
+    f->size = (uint16_t)(width & 0xFF);
+    f->most = f->size > 0 ? (uint16_t)(f->size - 1) : 0;
+    uint8_t fill = (uint8_t)(width >> 8);
+    f->fill = fill < 0x20 ? (uint8_t)0x20 : fill;
+    f->fill_text[0] = (char)f->fill;
+    f->fill_text[1] = 0;
+}
+
+/* The screen cursor at the text's index. */
+static void place_cursor(const Field *f) {
+    bios_set_cursor_position(f->page, (uint16_t)(f->start + f->index));
+}
+
+/* Fills the field, shows the starting text and puts the cursor on its
+ * first character, in overwrite mode. */
+static void start_field(Field *f, char *buffer, uint16_t width) {
+    decode_width(f, width);
+    f->buffer = buffer;
+    f->insert = false;
     uint8_t mode;
     uint8_t columns;
-    uint8_t page;
-    uint16_t start;
-    uint16_t entry_shape;
-    bios_get_video_mode(&mode, &columns, &page);
-    bios_read_cursor(page, &start, &entry_shape);
-
-    uint16_t size = (uint16_t)(width & 0xFF);
-    uint16_t most = size > 0 ? (uint16_t)(size - 1) : 0;
-    uint8_t fill = (uint8_t)(width >> 8);
-    if (fill < 0x20) {
-        fill = 0x20;
-    }
-    const char fill_text[2] = {(char)fill, 0};
-    int insert = 0;
+    bios_get_video_mode(&mode, &columns, &f->page);
+    bios_read_cursor(f->page, &f->start, &f->entry_shape);
 
     /* A BIOS may take a count of 0 as 65536: a field without cells writes none. */
-    if (most > 0) {
-        bios_write_char(fill, page, most);
+    if (f->most > 0) {
+        bios_write_char(f->fill, f->page, f->most);
     }
     /* A starting text longer than the field is cut to the field's size, so
      * that nothing past the buffer is read or written and the echo stays in
      * the field's cells.  A size of 0 leaves no room even for the
      * terminator: the buffer is then not touched at all. */
-    uint16_t length = 0;
-    if (size > 0) {
-        while (length < most && buffer[length] != 0) {
-            ++length;
+    f->length = 0;
+    if (f->size > 0) {
+        while (f->length < f->most && buffer[f->length] != 0) {
+            ++f->length;
         }
-        memset(buffer + length, 0, (size_t)(size - length));
-        teletype_text(buffer, page);
+        memset(buffer + f->length, 0, (size_t)(f->size - f->length));
+        teletype_text(buffer, f->page);
     }
-    uint16_t index = 0;
-    bios_set_cursor_position(page, start);
+    f->index = 0;
+    place_cursor(f);
+}
 
+/* A printable character at the index: over the one there, or pushing the
+ * rest right in insert mode.  False when the field is full. */
+static bool type_character(Field *f, char c) {
+    char *buffer = f->buffer;
+    if (f->insert) {
+        if (f->length >= f->most) {
+            return false;
+        }
+        memmove(buffer + f->index + 1, buffer + f->index, (size_t)(f->length - f->index + 1));
+        ++f->length;
+    } else {
+        if (f->index >= f->most) {
+            return false;
+        }
+        if (f->index == f->length) {
+            ++f->length;
+        }
+    }
+    buffer[f->index] = c;
+    teletype_text(buffer + f->index, f->page);
+    ++f->index;
+    place_cursor(f);
+    return true;
+}
+
+/* Deletes the character at the index and shows the fill character in the
+ * cell the last one leaves.  False at the end of the text. */
+static bool delete_at_index(Field *f) {
+    if (f->index >= f->length) {
+        return false;
+    }
+    char *at = f->buffer + f->index;
+    memmove(at, at + 1, (size_t)(f->length - f->index));
+    --f->length;
+    place_cursor(f);
+    teletype_text(at, f->page);
+    teletype_text(f->fill_text, f->page);
+    place_cursor(f);
+    return true;
+}
+
+/* Ctrl-End: the text ends at the index.  False at the end of the text. */
+static bool clear_to_end(Field *f) {
+    if (f->index >= f->length) {
+        return false;
+    }
+    uint16_t cleared = (uint16_t)(f->length - f->index);
+    memset(f->buffer + f->index, 0, cleared);
+    f->length = f->index;
+    bios_write_char(f->fill, f->page, cleared);
+    return true;
+}
+
+/* Ins: insert mode shows the cursor from half its start line. */
+static void toggle_insert(Field *f) {
+    f->insert = !f->insert;
+    if (f->insert) {
+        uint16_t top = (uint16_t)((f->entry_shape >> 8) / 2);
+        bios_set_cursor_shape((uint16_t)((top << 8) | (f->entry_shape & 0xFF)));
+    } else {
+        bios_set_cursor_shape(f->entry_shape);
+    }
+}
+
+/* An extended key (character code 0): its code is its scan code alone. */
+static bool extended_key(Field *f, uint16_t key) {
+    switch (key) {
+        case key_home:
+            f->index = 0;
+            break;
+        case key_end:
+            f->index = f->length;
+            break;
+        case key_left:
+            if (f->index == 0) {
+                return false;
+            }
+            --f->index;
+            break;
+        case key_right:
+            if (f->index >= f->length) {
+                return false;
+            }
+            ++f->index;
+            break;
+        case key_ins:
+            toggle_insert(f);
+            return true;
+        case key_del:
+            return delete_at_index(f);
+        case key_ctrl_end:
+            return clear_to_end(f);
+        default:
+            return false;
+    }
+    place_cursor(f);
+    return true;
+}
+
+/* Acts on a key other than Enter and Esc; false when it is refused. */
+static bool edit_key(Field *f, uint16_t key) {
+    uint8_t ch = (uint8_t)key;
+    if (ch >= 0x20 && ch <= 0x7E) {
+        return type_character(f, (char)ch);
+    }
+    if (ch == BACKSPACE_CHAR) {
+        /* Deletes before the cursor. */
+        if (f->index == 0) {
+            return false;
+        }
+        --f->index;
+        return delete_at_index(f);
+    }
+    if (ch == 0x00) {
+        return extended_key(f, key);
+    }
+    return false;
+}
+
+uint16_t edit_field(char *buffer, uint16_t width) {
+    Field f;
+    start_field(&f, buffer, width);
     for (;;) {
         uint16_t key = read_key();
         uint8_t ch = (uint8_t)key;
-        uint8_t scan = (uint8_t)(key >> 8);
-        int refused = 0;
-
-        if (ch >= 0x20 && ch <= 0x7E) {
-            if (!insert) {
-                if (index < most) {
-                    if (index == length) {
-                        ++length;
-                    }
-                    buffer[index] = (char)ch;
-                } else {
-                    refused = 1;
-                }
-            } else {
-                if (length < most) {
-                    memmove(buffer + index + 1, buffer + index, (size_t)(length - index + 1));
-                    buffer[index] = (char)ch;
-                    ++length;
-                } else {
-                    refused = 1;
-                }
-            }
-            if (!refused) {
-                teletype_text(buffer + index, page);
-                ++index;
-                bios_set_cursor_position(page, (uint16_t)(start + index));
-            }
-        } else if (ch == 0x0D) {
-            bios_set_cursor_shape(entry_shape);
-            return 1;
-        } else if (ch == 0x1B) {
-            bios_set_cursor_shape(entry_shape);
-            return 0;
-        } else if (ch == 0x08 || (ch == 0x00 && scan == 0x53)) {
-            /* Backspace deletes before the cursor, Del at it. */
-            if (ch == 0x08) {
-                if (index == 0) {
-                    refused = 1;
-                } else {
-                    --index;
-                }
-            } else if (index == length) {
-                refused = 1;
-            }
-            if (!refused) {
-                memmove(buffer + index, buffer + index + 1, (size_t)(length - index));
-                --length;
-                bios_set_cursor_position(page, (uint16_t)(start + index));
-                teletype_text(buffer + index, page);
-                teletype_text(fill_text, page);
-                bios_set_cursor_position(page, (uint16_t)(start + index));
-            }
-        } else if (ch == 0x00) {
-            switch (scan) {
-                case 0x47: /* Home */
-                    index = 0;
-                    bios_set_cursor_position(page, start);
-                    break;
-                case 0x4F: /* End */
-                    index = length;
-                    bios_set_cursor_position(page, (uint16_t)(start + index));
-                    break;
-                case 0x4B: /* Left */
-                    if (index > 0) {
-                        --index;
-                        bios_set_cursor_position(page, (uint16_t)(start + index));
-                    } else {
-                        refused = 1;
-                    }
-                    break;
-                case 0x4D: /* Right */
-                    if (index < length) {
-                        ++index;
-                        bios_set_cursor_position(page, (uint16_t)(start + index));
-                    } else {
-                        refused = 1;
-                    }
-                    break;
-                case 0x52: /* Ins: insert mode shows the cursor from half its start line */
-                    insert = !insert;
-                    if (insert) {
-                        uint16_t top = (uint16_t)((entry_shape >> 8) / 2);
-                        bios_set_cursor_shape((uint16_t)((top << 8) | (entry_shape & 0xFF)));
-                    } else {
-                        bios_set_cursor_shape(entry_shape);
-                    }
-                    break;
-                case 0x75: /* Ctrl-End: clear to the end */
-                    if (index < length) {
-                        uint16_t cleared = (uint16_t)(length - index);
-                        memset(buffer + index, 0, cleared);
-                        length = index;
-                        bios_write_char(fill, page, cleared);
-                    } else {
-                        refused = 1;
-                    }
-                    break;
-                default:
-                    refused = 1;
-                    break;
-            }
-        } else {
-            refused = 1;
+        if (ch == ENTER_CHAR || ch == ESC_CHAR) {
+            bios_set_cursor_shape(f.entry_shape);
+            return ch == ENTER_CHAR ? 1 : 0;
         }
-        if (refused) {
+        if (!edit_key(&f, key)) {
             beep(REFUSED_SOUND);
         }
     }

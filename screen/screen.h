@@ -13,10 +13,10 @@
 
 /* ---- program-wide values ---------------------------------------------- */
 
-/* Segment of text video memory: 0xB800, 0xB000 for a monochrome display. */
 /* Puts the program-wide values of the screen back to their start values. */
 void reset_screen_state(void);
 
+/* Segment of text video memory: 0xB800, 0xB000 for a monochrome display. */
 extern uint16_t video_segment;
 /* CRT controller base port: 0x3D0, 0x3B0 for monochrome; status at +0x0A. */
 extern uint16_t video_port_base;
@@ -42,6 +42,10 @@ extern char screen_line[SCREEN_LINE_SIZE];
 /* A list of box lines: `count` pointers to NUL-terminated strings passed
  * beside it.  A line that begins with '~' is a title, drawn in a red bar. */
 typedef const char *const BoxLines[];
+/* The count of a list of box lines, from its array, so that a line added
+ * to the list is never left out of its box.  Given a pointer instead of an
+ * array, -Wsizeof-pointer-div (in -Wall) stops the build. */
+#define BOX_LINES(array) ((uint16_t)(sizeof(array) / sizeof((array)[0])))
 
 /* ---- direct video output ---------------------------------------------- */
 
@@ -56,8 +60,11 @@ uint16_t detect_display(void);
 
 /* ---- screen pieces ---------------------------------------------------- */
 
-void fill_row(uint16_t row, uint16_t attr, uint16_t ch);
-/* fill_row for rows first up to, not including, end (note: ch before attr). */
+/* All 80 cells of `row` become `ch` in `attr` (low bytes of both): the
+ * character before its attribute, as a cell holds them and as
+ * write_screen_text takes its text. */
+void fill_row(uint16_t row, uint16_t ch, uint16_t attr);
+/* fill_row for rows first up to, not including, end. */
 void fill_rows(uint16_t first, uint16_t end, uint16_t ch, uint16_t attr);
 /* Rows 8 to 24 back to the background pattern. */
 void clear_work_area(void);
@@ -112,7 +119,7 @@ uint16_t choose_option(BoxLines lines, uint16_t count, uint16_t allow_escape, ui
  * or above: the character shown in empty cells.  1 for Enter, 0 for Esc. */
 uint16_t edit_field(char *buffer, uint16_t width);
 
-/* ---- disk error handler and DOS file calls ---------------------------- */
+/* ---- disk error handler ---------------------------------------------- */
 
 /* Puts disk_error_entry on the critical-error interrupt 0x24. */
 void install_disk_error_handler(void);
@@ -121,6 +128,9 @@ void install_disk_error_handler(void);
 uint8_t disk_error_entry(uint16_t ax, uint16_t di, far_ptr_t device);
 /* Shows what failed and asks; 1 retry, 3 fail. */
 uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device);
+
+/* ---- DOS file calls -------------------------------------------------- */
+
 /* DOS create new file (5Bh) with the archive attribute: the handle, or 0
  * on failure, among them a file of that name that is there already. */
 uint16_t create_file(const char *path);

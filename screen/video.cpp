@@ -79,7 +79,7 @@ uint16_t detect_display(void) {
     return display_class;
 }
 
-void fill_row(uint16_t row, uint16_t attr, uint16_t ch) {
+void fill_row(uint16_t row, uint16_t ch, uint16_t attr) {
     uint16_t position = (uint16_t)((row & 0xFF) << 8);
     uint8_t c = (uint8_t)ch;
     if (c == 0x00 || c == 0x01) {
@@ -98,7 +98,7 @@ void fill_row(uint16_t row, uint16_t attr, uint16_t ch) {
 
 void fill_rows(uint16_t first, uint16_t end, uint16_t ch, uint16_t attr) {
     for (uint16_t row = first; row < end; ++row) {
-        fill_row(row, attr, ch);
+        fill_row(row, ch, attr);
     }
 }
 
@@ -137,7 +137,7 @@ void draw_title_banner(uint16_t screen_attr, uint16_t banner_attr) {
 }
 
 void draw_key_help_line(void) {
-    fill_row(24, 0x70, 0x20);
+    fill_row(24, 0x20, 0x70);
     write_screen_text(0x1801, "\x18\x19\x1B\x1A - change option [Enter] - select  [Esc] - exit",
                       0x70);
 }

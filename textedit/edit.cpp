@@ -51,7 +51,7 @@ int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const ch
         text_ref = last_text_ref;
     }
     if (text_ref == 0 || *text_ref == 0) {
-        return 1;
+        return TEXT_FAILED;
     }
     char *text = *text_ref;
     uint16_t length = (uint16_t)strlen(text);
@@ -69,7 +69,7 @@ int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const ch
      * 16-bit block is refused like any other lack of memory. */
     uint32_t needed = (uint32_t)length - removed + (uint32_t)insert_length + 1;
     if (needed > 0xFFFFu) {
-        return -2;
+        return TEXT_NO_MEMORY;
     }
     /* The edit is made in the block itself, so the text is never held
      * twice: the load leaves room for a setting line after the text.  Only
@@ -77,7 +77,7 @@ int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const ch
     if (needed > size) {
         char *block = (char *)realloc(text, needed);
         if (block == 0) {
-            return -2;
+            return TEXT_NO_MEMORY;
         }
         text = block;
         size = (uint16_t)needed;
@@ -87,15 +87,15 @@ int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const ch
     uint16_t tail = (uint16_t)(length - offset - removed + 1); /* with the terminator */
     memmove(text + offset + insert_length, text + offset + removed, tail);
     memcpy(text + offset, insert, insert_length);
-    return 0;
+    return TEXT_DONE;
 }
 
 int16_t replace_in_lines(char **text_ref, const char *pattern, const char *second_pattern,
                          const char *replacement, uint16_t mode) {
     if (text_ref == 0 || *text_ref == 0) {
-        return -1;
+        return TEXT_NOT_FOUND;
     }
-    uint16_t scope = (uint16_t)(mode & 6);
+    uint16_t scope = (uint16_t)(mode & REPLACE_WHICH_LINES);
     uint16_t replacement_length = (uint16_t)strlen(replacement);
     bool any_matched = false;
     uint16_t edit_offset = 0;
@@ -133,16 +133,16 @@ int16_t replace_in_lines(char **text_ref, const char *pattern, const char *secon
 
         if (matched) {
             any_matched = true;
-            if (mode & 1) {
+            if (mode & REPLACE_AT_LINE_END) {
                 edit_offset = end;
                 edit_removed = 0;
             } else {
                 edit_offset = edit_point;
                 edit_removed = (uint16_t)(end - edit_point);
             }
-            if (scope != 0) {
+            if (scope != REPLACE_LAST) {
                 int16_t result = splice_text(text_ref, edit_offset, edit_removed, replacement);
-                if (result != 0) {
+                if (result != TEXT_DONE) {
                     return result;
                 }
                 /* The line now ends right after the replacement, which is
@@ -150,38 +150,38 @@ int16_t replace_in_lines(char **text_ref, const char *pattern, const char *secon
                 end = (uint16_t)(end - edit_removed + replacement_length);
             }
         }
-        if (kept == 0 || (matched && scope == 2)) {
+        if (kept == 0 || (matched && scope == REPLACE_FIRST)) {
             break;
         }
         start = (uint16_t)(end + 1);
     }
 
     if (!any_matched) {
-        return -1;
+        return TEXT_NOT_FOUND;
     }
-    if (scope == 0) {
+    if (scope == REPLACE_LAST) {
         return splice_text(text_ref, edit_offset, edit_removed, replacement);
     }
-    return 0;
+    return TEXT_DONE;
 }
 
 int16_t insert_line_after(char **text_ref, const char *line, const char *prefix, uint16_t mode) {
     if (text_ref == 0) {
-        return 1;
+        return TEXT_FAILED;
     }
     if (*text_ref == 0) {
         size_t size = strlen(line) + 1;
         if (size > 0xFFFFu) {
-            return -2;
+            return TEXT_NO_MEMORY;
         }
         char *block = (char *)malloc(size);
         if (block == 0) {
-            return -2;
+            return TEXT_NO_MEMORY;
         }
         memcpy(block, line, size);
         *text_ref = block;
         note_text_block(block, (uint16_t)size);
-        return 0;
+        return TEXT_DONE;
     }
 
     const char *text = *text_ref;
@@ -211,13 +211,13 @@ int16_t insert_line_after(char **text_ref, const char *line, const char *prefix,
         }
     }
     if (!found) {
-        point = mode == 2 ? (uint16_t)strlen(text) : 0;
+        point = mode == INSERT_AT_END ? (uint16_t)strlen(text) : 0;
     }
     /* Only a real line end counts: the bytes 0x8A and 0x8D are letters in
      * code page 437, and a line ending in one of them still needs one. */
     if (point != 0 && !is_line_end(text[point - 1])) {
         int16_t result = splice_text(text_ref, point, 0, "\n");
-        if (result != 0) {
+        if (result != TEXT_DONE) {
             return result;
         }
         ++point;

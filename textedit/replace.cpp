@@ -57,7 +57,7 @@ int16_t put_new_file_in_place(const char *path, const char *new_name, const char
      * stops the replacement with nothing changed but the new file. */
     if (!remove_file(old_name) || !dos_rename(path, old_name, &err)) {
         remove_file(new_name);
-        return 1;
+        return TEXT_FAILED;
     }
     if (!dos_rename(new_name, path, &err)) {
         /* Back as it was.  When even that fails, neither file is the only
@@ -66,7 +66,7 @@ int16_t put_new_file_in_place(const char *path, const char *new_name, const char
         if (dos_rename(old_name, path, &err)) {
             remove_file(new_name);
         }
-        return 1;
+        return TEXT_FAILED;
     }
     if (!keep_old) {
         /* The replacement is done; an old file left by a failure here is
@@ -74,7 +74,7 @@ int16_t put_new_file_in_place(const char *path, const char *new_name, const char
         remove_file(old_name);
     }
     dos_disk_reset();
-    return 0;
+    return TEXT_DONE;
 }
 
 /* The file's length in *length; false when it cannot be opened or

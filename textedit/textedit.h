@@ -9,14 +9,21 @@
  * address), since an edit that outgrows its block moves the text; the caller
  * must use the reference's current value after each call.
  *
- * Results are signed 16-bit codes: 0 done, -1 no line matched or the file
- * cannot be opened, -2 out of memory, 1 a read or write failed (or no text
- * reference), as each routine says.
+ * Results are signed 16-bit codes, the TEXT_ values below, as each routine
+ * says.
  */
 #ifndef KX_TEXTEDIT_H
 #define KX_TEXTEDIT_H
 
 #include "platform/platform.h"
+
+/* Results of the text routines. */
+enum {
+    TEXT_DONE = 0,
+    TEXT_NOT_FOUND = -1, /* no line matched, or the file cannot be opened */
+    TEXT_NO_MEMORY = -2,
+    TEXT_FAILED = 1 /* a read or write failed, or no text reference */
+};
 
 /* ---- line pattern matcher ------------------------------------------- */
 
@@ -50,29 +57,41 @@ enum { TEXT_EDIT_ROOM = 128 };
 
 /* Replaces `removed` characters at `offset` by `insert`, in the block itself
  * while it has room; a block without room is grown (realloc, which may move
- * it).  A null `text_ref` means the reference of the previous call.  0 done,
- * -2 no memory (text unchanged), 1 no text reference. */
+ * it).  A null `text_ref` means the reference of the previous call.  TEXT_DONE,
+ * TEXT_NO_MEMORY (text unchanged), or TEXT_FAILED for no text reference. */
 int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const char *insert);
+
+/* The mode of replace_in_lines: where the replacement goes (bit 0) or'd
+ * with which matching lines are changed (bits 1 and 2). */
+enum {
+    /* In place of the rest of the line after the match (after the second
+     * pattern's start), or at the end of the line. */
+    REPLACE_REST_OF_LINE = 0,
+    REPLACE_AT_LINE_END = 1,
+    /* Only the last matching line, only the first, or every one (6 too). */
+    REPLACE_LAST = 0,
+    REPLACE_FIRST = 2,
+    REPLACE_EVERY = 4,
+    REPLACE_WHICH_LINES = 6 /* the mask of bits 1 and 2 */
+};
 
 /* Puts `replacement` into the lines that match `pattern` (after their
  * leading blanks) and, when `second_pattern` is not null, also match it
- * further along.
- *   mode bit 0 clear: the replacement takes the place of the rest of the line
- *                     after the match (after the second pattern's start)
- *   mode bit 0 set:   the replacement goes at the end of the line
- *   mode bits 1-2 = 0: only the last matching line is changed
- *                 = 2: only the first
- *                 = 4 or 6: every one
- * -1 no text or no line matched; otherwise the result of the last edit. */
+ * further along, as `mode` says.  TEXT_NOT_FOUND no text or no line
+ * matched; otherwise the result of the last edit. */
 int16_t replace_in_lines(char **text_ref, const char *pattern, const char *second_pattern,
                          const char *replacement, uint16_t mode);
 
+/* Where insert_line_after puts a line when no line begins with the prefix:
+ * INSERT_AT_END, or with any other mode the start of the text. */
+enum { INSERT_AT_START = 1, INSERT_AT_END = 2 };
+
 /* Inserts `line` (which brings its own line end) after the last line that
  * begins, after leading spaces, with `prefix` (letter case ignored).  When
- * no line does, or `prefix` is null or empty, the line goes at the start of
- * the text, or at its end with `mode` 2.  A line feed is put first when the
- * line before the insertion point has no line end.  With no text, the line
- * becomes the text.  0 done, -2 no memory, 1 no text reference. */
+ * no line does, or `prefix` is null or empty, the line goes where `mode`
+ * says.  A line feed is put first when the line before the insertion point
+ * has no line end.  With no text, the line becomes the text.  TEXT_DONE,
+ * TEXT_NO_MEMORY, or TEXT_FAILED for no text reference. */
 int16_t insert_line_after(char **text_ref, const char *line, const char *prefix, uint16_t mode);
 
 /* Puts the program-wide values of the text routines back to their start
@@ -96,14 +115,21 @@ enum { TEXT_FILE_PIECE = 16384 };
 
 /* Reads the file at `path` in text mode (CR LF becomes LF, a Ctrl-Z ends
  * the text) into a new text buffer and stores it in *text_ref.
- * 0 loaded; -1 the file cannot be opened; -2 no memory, or the file is of
- * 65535 bytes or more; 1 a read failed, or the file holds a NUL byte (which
- * would end its text early and lose the rest on the next save).  On failure
- * *text_ref is left as it was. */
+ * TEXT_DONE loaded; TEXT_NOT_FOUND the file cannot be opened; TEXT_NO_MEMORY
+ * no memory, or the file is of 65535 bytes or more; TEXT_FAILED a read
+ * failed, or the file holds a NUL byte (which would end its text early and
+ * lose the rest on the next save).  On failure *text_ref is left as it
+ * was. */
 int16_t load_text_file(const char *path, char **text_ref);
 
+/* The bits of save_text_file's `flag`. */
+enum {
+    SAVE_NO_BACKUP = 1, /* the previous file is no backup */
+    SAVE_MADE_EMPTY = 2 /* the file is one the caller has just made empty */
+};
+
 /* Writes the text back to `path` in text mode (LF becomes CR LF).  Unless
- * bit 0 of `flag` is set, the previous file becomes the backup: the same
+ * `flag` has SAVE_NO_BACKUP, the previous file becomes the backup: the same
  * path with the extension of its file name (from the last "." after the
  * last backslash) replaced by, or without one followed by, ".B~K".
  *
@@ -119,20 +145,22 @@ int16_t load_text_file(const char *path, char **text_ref);
  * previous text or the new one after any failure, and between the two
  * renames (or after an undo that failed) both texts are whole under their
  * own names: finish_stopped_save() on the next run puts the new one in
- * place.  With bit 0 set the previous file is no backup.  Bit 1 set says
- * the file is one the caller has just made empty: it is no backup (an
+ * place.  With SAVE_NO_BACKUP the previous file is no backup.  With
+ * SAVE_MADE_EMPTY the file is one the caller has just made empty: it is no backup (an
  * existing backup stays), and a failed save removes it again while it is
  * still empty.  A missing file is treated the same way, and is made empty
  * first (create new file, so that a file that appears meanwhile is never
  * emptied), so that its name is never free while the new text is
  * incomplete.  The file is made writable either way, and the new file has
  * the normal attribute.  Results:
- *   0  written (and the previous file is the backup, when one was wanted
- *      and there was a previous file), or nothing to write;
- *   1  the file could not be looked at, or the new file could not be
- *      written, committed or put in place: the file and the backup are as
- *      they were, or both texts are whole for the next run to finish;
- *   -2 no memory was left for a name: nothing changed.
+ *   TEXT_DONE       written (and the previous file is the backup, when one
+ *                   was wanted and there was a previous file), or nothing to
+ *                   write;
+ *   TEXT_FAILED     the file could not be looked at, or the new file could
+ *                   not be written, committed or put in place: the file and
+ *                   the backup are as they were, or both texts are whole for
+ *                   the next run to finish;
+ *   TEXT_NO_MEMORY  no memory was left for a name: nothing changed.
  * The text is freed and *text_ref set to null once the new file was
  * created (or found to be the file already), whatever the writing gave;
  * before that the text stays the caller's. */
@@ -189,8 +217,8 @@ bool remove_empty_file(const char *path);
  * (a backup), else it is deleted at the end.  A failure renames everything
  * back and removes `new_name`; when the renaming back fails too, nothing
  * more is removed, so that the previous contents stay whole as `old_name`
- * and the new ones as `new_name`, for finish_stopped_replace().  0 done, 1
- * failed. */
+ * and the new ones as `new_name`, for finish_stopped_replace().  TEXT_DONE,
+ * or TEXT_FAILED. */
 int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
                               bool keep_old);
 

@@ -13,13 +13,13 @@ int16_t load_text_file(const char *path, char **text_ref) {
     uint16_t handle = 0;
     uint16_t err = 0;
     if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
-        return -1;
+        return TEXT_NOT_FOUND;
     }
     /* A character device has no length and no end of file to find. */
     uint16_t info = 0;
     if (dos_device_info(handle, &info, &err) && (info & 0x80)) {
         dos_close(handle, &err);
-        return -1;
+        return TEXT_NOT_FOUND;
     }
 
     uint32_t here = 0;
@@ -29,12 +29,12 @@ int16_t load_text_file(const char *path, char **text_ref) {
         !dos_seek(handle, DOS_SEEK_END, 0, &length, &err) ||
         !dos_seek(handle, DOS_SEEK_SET, (int32_t)here, &back, &err)) {
         dos_close(handle, &err);
-        return 1;
+        return TEXT_FAILED;
     }
     /* The text and its terminator must fit one block of 16-bit size. */
     if (length >= 0xFFFFu) {
         dos_close(handle, &err);
-        return -2;
+        return TEXT_NO_MEMORY;
     }
     /* Room after the text lets the edits work inside this one block. */
     uint32_t wanted = length + 1 + TEXT_EDIT_ROOM;
@@ -42,7 +42,7 @@ int16_t load_text_file(const char *path, char **text_ref) {
     char *block = (char *)malloc(size);
     if (block == 0) {
         dos_close(handle, &err);
-        return -2;
+        return TEXT_NO_MEMORY;
     }
 
     /* Each piece is read where the kept text ends and then turned into
@@ -59,7 +59,7 @@ int16_t load_text_file(const char *path, char **text_ref) {
         if (!dos_read(handle, block + kept, count, &done, &err) || done > count) {
             dos_close(handle, &err);
             free(block);
-            return 1;
+            return TEXT_FAILED;
         }
         if (done == 0) {
             break;
@@ -77,7 +77,7 @@ int16_t load_text_file(const char *path, char **text_ref) {
                  * would be lost on the next save: refuse the file. */
                 dos_close(handle, &err);
                 free(block);
-                return 1;
+                return TEXT_FAILED;
             }
             if (c == '\n' && after_cr) {
                 block[out - 1] = '\n';
@@ -93,7 +93,7 @@ int16_t load_text_file(const char *path, char **text_ref) {
     block[kept] = 0;
     note_text_block(block, size);
     *text_ref = block;
-    return 0;
+    return TEXT_DONE;
 }
 
 struct PieceWriter {
@@ -296,16 +296,16 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
     uint16_t attr = 0;
     bool exists = dos_get_attributes(path, &attr, &err);
     if (!exists && err != DOS_ERR_FILE_NOT_FOUND) {
-        return 1;
+        return TEXT_FAILED;
     }
     /* Nothing to change: the backup stays the text before. */
     if (exists && file_is_text(path, *text_ref)) {
         free_text(text_ref);
-        return 0;
+        return TEXT_DONE;
     }
     /* A file the caller made empty, or none, holds nothing of the user's:
      * it is no backup (an older backup stays). */
-    bool keep_old = (flag & 1) == 0 && exists && (flag & 2) == 0;
+    bool keep_old = (flag & SAVE_NO_BACKUP) == 0 && exists && (flag & SAVE_MADE_EMPTY) == 0;
     /* The previous file makes way under the backup's name, or under a name
      * of its own when it is no backup; the two are of one length. */
     char *new_name = new_sibling_name(path, new_file_extension);
@@ -314,9 +314,9 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
                          : 0;
     if (old_name == 0) {
         free(new_name);
-        return -2;
+        return TEXT_NO_MEMORY;
     }
-    int16_t result = 1;
+    int16_t result = TEXT_FAILED;
     /* The file is made writable whether or not a backup is wanted, so that
      * a read-only start-up file is saved; a missing one is made empty, so
      * that its name is taken while the new text is incomplete. */
@@ -327,7 +327,7 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
     if (ready && remove_file(new_name) && write_new_file(new_name, text_ref)) {
         result = put_new_file_in_place(path, new_name, old_name, keep_old);
     }
-    if (result != 0) {
+    if (result != TEXT_DONE) {
         *new_left = dos_get_attributes(new_name, &attr, &err) || err != DOS_ERR_FILE_NOT_FOUND;
     }
     free(old_name);
@@ -337,7 +337,7 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
 
 int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
     if (text_ref == 0 || *text_ref == 0) {
-        return 1;
+        return TEXT_FAILED;
     }
     bool made = false;
     bool new_left = false;
@@ -346,7 +346,7 @@ int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
      * fails, while it is still empty; but not while a new file that may be
      * incomplete is left beside it, which the next run would otherwise take
      * for one stopped between its renames. */
-    if (result != 0 && (made || (flag & 2) != 0) && !new_left) {
+    if (result != TEXT_DONE && (made || (flag & SAVE_MADE_EMPTY) != 0) && !new_left) {
         remove_empty_file(path);
     }
     return result;

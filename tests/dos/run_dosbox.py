@@ -46,10 +46,10 @@ HERE = Path(__file__).resolve().parent
 
 # ---- key scripts (the host's --keys format) --------------------------------
 
-# The key names and the US keyboard's scan codes come from the host's one
-# table, platform/host/term/keys.def, read here as text: one KEY(constant,
-# "Name", 0xCODE) or ROW(0xSCAN, "keys", "shifted") a line.
-KEY_TABLE = HERE.parent.parent / "platform" / "host" / "term" / "keys.def"
+# The key names and the US keyboard's scan codes come from the one table of
+# them, platform/keys.def, read here as text: one KEY(constant, "Name",
+# 0xCODE) or ROW(0xSCAN, "keys", "shifted") a line.
+KEY_TABLE = HERE.parent.parent / "platform" / "keys.def"
 _STRING = r'"(?:[^"\\]|\\.)*"'
 _KEY_LINE = re.compile(r'KEY\(\s*\w+\s*,\s*"(\w+)"\s*,\s*(0x[0-9A-Fa-f]+)\s*\)\s*$')
 _ROW_LINE = re.compile(r'ROW\(\s*(0x[0-9A-Fa-f]+)\s*,\s*(%s)\s*,\s*(%s)\s*\)\s*$' % (_STRING, _STRING))

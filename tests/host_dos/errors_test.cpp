@@ -100,7 +100,7 @@ const CallCase kCalls[] = {
      CallCase::lookup},
     {"find first",
      [] {
-         uint8_t record[43];
+         uint8_t record[DOS_FIND_RECORD_SIZE];
          far_ptr_t saved = dos_get_dta();
          dos_set_dta(far_address_of(record));
          uint16_t err = 0;

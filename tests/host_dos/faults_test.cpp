@@ -248,7 +248,7 @@ TEST_F(Faults, CriticalErrorOnACharacterDevice) {
 TEST_F(Faults, CriticalErrorWithoutAProgramRoutineFails) {
     host::dos_critical_call(DosCall::find_first, 1, CriticalError{});
     uint16_t err = 0;
-    uint8_t rec[43];
+    uint8_t rec[DOS_FIND_RECORD_SIZE];
     dos_set_dta(far_address_of(rec));
     put(c_ / "F.TXT", "");
     EXPECT_FALSE(dos_find_first("C:\\F.TXT", 0x10, &err));
@@ -258,7 +258,7 @@ TEST_F(Faults, CriticalErrorWithoutAProgramRoutineFails) {
 
 TEST_F(Faults, CallLog) {
     put(c_ / "F.TXT", "abcdef");
-    uint8_t rec[43];
+    uint8_t rec[DOS_FIND_RECORD_SIZE];
     dos_set_dta(far_address_of(rec));
     host::dos_clear_call_log();
     uint16_t h = 0, err = 0, done = 0, attr = 0;

@@ -37,10 +37,10 @@ class Find : public DosFs {
         uint16_t err = 0;
         if (!dos_find_first(pattern, attr, &err))
             return "error " + std::to_string(err);
-        return std::string(reinterpret_cast<const char *>(record_ + 0x1E));
+        return std::string(reinterpret_cast<const char *>(record_ + DOS_FIND_NAME));
     }
 
-    uint8_t record_[43] = {};
+    uint8_t record_[DOS_FIND_RECORD_SIZE] = {};
     far_ptr_t saved_dta_ = 0;
 };
 
@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Missing directories and drives.
         FindCase{"C:\\NONE\\*.*", 0x10, "error 3"}, FindCase{"C:\\NONE\\X", 0x10, "error 3"},
         FindCase{"Q:\\*.*", 0x10, "error 15"}));
+
+// The seam's layout of the record is the one DOS programs read.
+static_assert(DOS_FIND_RECORD_SIZE == 43 && DOS_FIND_ATTRIBUTE == 0x15 && DOS_FIND_TIME == 0x16 &&
+              DOS_FIND_DATE == 0x18 && DOS_FIND_SIZE == 0x1A && DOS_FIND_NAME == 0x1E);
 
 TEST_F(Find, Record) {
     struct tm tm {};
@@ -150,14 +154,14 @@ TEST_F(Find, HiddenAndSystemNeedTheirBits) {
 }
 
 TEST_F(Find, RecordGoesIntoTheCurrentTransferArea) {
-    uint8_t other[43] = {};
+    uint8_t other[DOS_FIND_RECORD_SIZE] = {};
     far_ptr_t before = dos_get_dta();
     dos_set_dta(far_address_of(other));
     uint16_t err = 0;
     std::memset(record_, 0, sizeof record_);
     ASSERT_TRUE(dos_find_first("C:\\README", 0, &err));
-    EXPECT_STREQ(reinterpret_cast<const char *>(other + 0x1E), "README");
-    EXPECT_EQ(record_[0x1E], 0);
+    EXPECT_STREQ(reinterpret_cast<const char *>(other + DOS_FIND_NAME), "README");
+    EXPECT_EQ(record_[DOS_FIND_NAME], 0);
     dos_set_dta(before);
 }
 

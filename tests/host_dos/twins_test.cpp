@@ -72,7 +72,7 @@ Step create(const char *path, const char *content) {
 // The name and size find-first gives.
 Step find(const char *pattern) {
     return [=] {
-        uint8_t record[43] = {};
+        uint8_t record[DOS_FIND_RECORD_SIZE] = {};
         far_ptr_t saved = dos_get_dta();
         dos_set_dta(far_address_of(record));
         uint16_t err = 0;
@@ -80,8 +80,8 @@ Step find(const char *pattern) {
         dos_set_dta(saved);
         if (!ok)
             return "error " + std::to_string(err);
-        uint32_t size = uint32_t(record[0x1A] | record[0x1B] << 8);
-        return std::string(reinterpret_cast<const char *>(record + 0x1E)) + " " +
+        uint32_t size = uint32_t(record[DOS_FIND_SIZE] | record[DOS_FIND_SIZE + 1] << 8);
+        return std::string(reinterpret_cast<const char *>(record + DOS_FIND_NAME)) + " " +
                std::to_string(size);
     };
 }

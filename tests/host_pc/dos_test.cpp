@@ -51,22 +51,22 @@ TEST_F(DosTest, ConsoleStandardOutputIsTeletypedAtTheCursor) {
 TEST_F(DosTest, DiskTransferAreaMapsBuffersToFarAddresses) {
     start();
     const far_ptr_t initial = dos_get_dta();
-    EXPECT_EQ(host::dta_buffer(43),
+    EXPECT_EQ(host::dta_buffer(DOS_FIND_RECORD_SIZE),
               host::memory() + host::linear(FAR_SEG(initial), FAR_OFF(initial)));
-    uint8_t record[43] = {};
-    uint8_t other[43] = {};
+    uint8_t record[DOS_FIND_RECORD_SIZE] = {};
+    uint8_t other[DOS_FIND_RECORD_SIZE] = {};
     const far_ptr_t a = far_address_of(record);
     const far_ptr_t b = far_address_of(other);
     EXPECT_NE(a, b);
     EXPECT_EQ(far_address_of(record), a);
     dos_set_dta(a);
     EXPECT_EQ(dos_get_dta(), a);
-    EXPECT_EQ(host::dta_buffer(43), record);
+    EXPECT_EQ(host::dta_buffer(DOS_FIND_RECORD_SIZE), record);
     dos_set_dta(b);
-    EXPECT_EQ(host::dta_buffer(43), other);
+    EXPECT_EQ(host::dta_buffer(DOS_FIND_RECORD_SIZE), other);
     dos_set_dta(initial);
     EXPECT_EQ(dos_get_dta(), initial);
-    EXPECT_NE(host::dta_buffer(43), record);
+    EXPECT_NE(host::dta_buffer(DOS_FIND_RECORD_SIZE), record);
 }
 
 TEST_F(DosTest, ManyBuffersNeverTakeTheCurrentAreasAddress) {

@@ -28,7 +28,7 @@ struct KeysExhausted {};
 enum : uint16_t {
 #define KEY(constant, name, code) k_##constant = code,
 #define ROW(scan, keys, shifted)
-#include "platform/host/term/keys.def"
+#include "platform/keys.def"
 #undef KEY
 #undef ROW
     k_ctrl_m = 0x320D,

@@ -144,7 +144,7 @@ TEST_F(VideoTest, ColourCrtPortOnAVga) {
 
 TEST_F(VideoTest, FillRowWritesExactlyTheRow) {
     mark_screen();
-    fill_row(6, 0x70, 'x');
+    fill_row(6, 'x', 0x70);
     EXPECT_EQ(text(6, 0, 80), std::string(80, 'x'));
     EXPECT_EQ(attrs(6, 0, 80), same(80, 0x70));
     EXPECT_EQ(ch(5, 79), '.');
@@ -154,8 +154,8 @@ TEST_F(VideoTest, FillRowWritesExactlyTheRow) {
 // A NUL or 0x01 fill character would end or escape the built line.
 TEST_F(VideoTest, FillRowWithCharactersTheEscapeWouldSwallow) {
     mark_screen();
-    fill_row(2, 0x07, 0x00);
-    fill_row(3, 0x07, 0x01);
+    fill_row(2, 0x00, 0x07);
+    fill_row(3, 0x01, 0x07);
     EXPECT_EQ(text(2, 0, 80), std::string(80, '\0'));
     EXPECT_EQ(text(3, 0, 80), std::string(80, '\x01'));
     EXPECT_EQ(attrs(3, 0, 80), same(80, 0x07));

@@ -1,5 +1,5 @@
 // Find-first: DOS wildcards on the 8+3 form, the search attribute, and the
-// 43-byte find record in the disk transfer area.
+// find record (platform.h's layout) in the disk transfer area.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -64,14 +64,14 @@ void put16(uint8_t *p, uint16_t v) {
 
 void fill_find_record(int drive, const char pattern[11], uint16_t search, std::string_view name,
                       const struct stat &st, uint8_t attr) {
-    uint8_t *rec = dta_buffer(43);
+    uint8_t *rec = dta_buffer(DOS_FIND_RECORD_SIZE);
     if (!rec)
         return;
-    std::memset(rec, 0, 43);
+    std::memset(rec, 0, DOS_FIND_RECORD_SIZE);
     rec[0] = uint8_t(drive + 1);
     std::memcpy(rec + 1, pattern, 11);
     rec[12] = uint8_t(search);
-    rec[0x15] = attr;
+    rec[DOS_FIND_ATTRIBUTE] = attr;
     // Local time in the DOS packed form; times before 1980 show as its start.
     struct tm tm {};
     time_t t = st.st_mtime;
@@ -82,15 +82,15 @@ void fill_find_record(int drive, const char pattern[11], uint16_t search, std::s
         time = uint16_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
         date = uint16_t((year - 1980) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
     }
-    put16(rec + 0x16, time);
-    put16(rec + 0x18, date);
+    put16(rec + DOS_FIND_TIME, time);
+    put16(rec + DOS_FIND_DATE, date);
     uint32_t size = 0;
     if (S_ISREG(st.st_mode))
         size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(st.st_size);
-    put16(rec + 0x1A, uint16_t(size & 0xFFFF));
-    put16(rec + 0x1C, uint16_t(size >> 16));
+    put16(rec + DOS_FIND_SIZE, uint16_t(size & 0xFFFF));
+    put16(rec + DOS_FIND_SIZE + 2, uint16_t(size >> 16));
     std::string n = upper(name);
-    std::memcpy(rec + 0x1E, n.data(), std::min<size_t>(n.size(), 12));
+    std::memcpy(rec + DOS_FIND_NAME, n.data(), std::min<size_t>(n.size(), 12));
 }
 
 bool admitted(uint8_t attr, uint16_t search) {

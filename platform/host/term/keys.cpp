@@ -25,7 +25,7 @@ struct Row {
 constexpr Row rows[] = {
 #define KEY(constant, name, code)
 #define ROW(scan, keys, shifted) {scan, keys, shifted},
-#include "platform/host/term/keys.def"
+#include "platform/keys.def"
 #undef KEY
 #undef ROW
 };

@@ -14,7 +14,7 @@ namespace term {
 enum : uint16_t {
 #define KEY(constant, name, code) key_##constant = code,
 #define ROW(scan, keys, shifted)
-#include "platform/host/term/keys.def"
+#include "platform/keys.def"
 #undef KEY
 #undef ROW
 };
@@ -27,7 +27,7 @@ struct NamedKey {
 inline constexpr NamedKey named_keys[] = {
 #define KEY(constant, name, code) {name, code},
 #define ROW(scan, keys, shifted)
-#include "platform/host/term/keys.def"
+#include "platform/keys.def"
 #undef KEY
 #undef ROW
 };

@@ -171,11 +171,11 @@ static void test_files(void) {
     check(!dos_open("NOSUCH.TMP", DOS_OPEN_READ, &h, &err) && err == DOS_ERR_FILE_NOT_FOUND,
           "open of a missing file fails with code 2");
     check(dos_rename("RT.TMP", "RT2.TMP", &err), "rename");
-    uint8_t record[43];
+    uint8_t record[DOS_FIND_RECORD_SIZE];
     far_ptr_t old_dta = dos_get_dta();
     dos_set_dta(far_address_of(record));
     check(dos_find_first("RT2.TMP", DOS_ATTR_DIRECTORY, &err) &&
-              memcmp(record + 30, "RT2.TMP", 8) == 0,
+              memcmp(record + DOS_FIND_NAME, "RT2.TMP", 8) == 0,
           "find first fills the record");
     check(!dos_find_first("NOSUCH.*", DOS_ATTR_DIRECTORY, &err), "find first of nothing");
     check(dos_find_first("SUBDIR", DOS_ATTR_DIRECTORY, &err), "find first admits a directory");
