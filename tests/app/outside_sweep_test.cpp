@@ -237,14 +237,16 @@ namespace {
 TEST_F(OutsideRun, BothFilesReachTheDiskBeforeTheClosingLines) {
     fresh_drive();
     std::string log = (root_ / "sync.log").string();
-    Traced r = run({"-y", "-s", "80", "-o", log, "-e", "trace=fsync,fdatasync,write"});
+    Traced r =
+        run({"-y", "-s", "80", "-o", log, "-e", "trace=fsync,fdatasync,write,renameat,renameat2"});
     ASSERT_EQ(r.status, 0);
     std::vector<std::string> lines;
     std::istringstream in(read_file(log));
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    auto first = [&](const std::string &a, const std::string &b) {
-        for (size_t i = 0; i < lines.size(); ++i)
+    // The first line at or after `from` holding both texts, or -1.
+    auto first = [&](const std::string &a, const std::string &b, long from = 0) {
+        for (size_t i = size_t(from); i < lines.size(); ++i)
             if (lines[i].find(a) != std::string::npos && lines[i].find(b) != std::string::npos)
                 return long(i);
         return -1L;
@@ -257,6 +259,20 @@ TEST_F(OutsideRun, BothFilesReachTheDiskBeforeTheClosingLines) {
     EXPECT_GE(config, 0);
     EXPECT_LT(startup, closing);
     EXPECT_LT(config, closing);
+    // The renames reach the disk too: each folder they changed is written
+    // out after its last rename and before the user is told to reboot.
+    const std::string drive_folder = c().string() + ">";
+    const std::string config_folder = (c() / "KORIMUND").string() + ">";
+    long startup_renamed = first("rename", "\"AUTOEXEC.BAT\"");
+    long config_renamed = first("rename", "\"ZENTROVA.CFG\"");
+    ASSERT_GE(startup_renamed, 0);
+    ASSERT_GE(config_renamed, 0);
+    long drive_written = first("sync(", drive_folder, startup_renamed);
+    long config_written = first("sync(", config_folder, config_renamed);
+    EXPECT_GE(drive_written, 0);
+    EXPECT_GE(config_written, 0);
+    EXPECT_LT(drive_written, closing);
+    EXPECT_LT(config_written, closing);
 }
 
 }  // namespace

@@ -169,6 +169,22 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
     }
 }
 
+// Names of one letter are names like any other; only "." alone is the
+// folder itself.
+TEST(ParseSwitches, OneLetterNamesAreKept) {
+    for (const char *arg : {"c:\\k\\s", "c:\\k\\.\\s", "\\k\\x\\..\\s", "k\\s"}) {
+        SCOPED_TRACE(arg);
+        Machine m;
+        std::filesystem::create_directories(m.dir / "K" / "S");
+        std::filesystem::create_directories(m.dir / "S");
+        std::string copy = arg;
+        std::vector<char *> argv = {const_cast<char *>("KXSETENV"), copy.data()};
+        parse_switches(int(argv.size()), argv.data());
+        EXPECT_STREQ(install_path, "C:\\K\\S");
+        EXPECT_EQ(ask_path, 0);
+    }
+}
+
 TEST(ParseSwitches, OverlongPathIsNotTaken) {
     Machine m;
     std::string dir = std::string(90, 'D');
