@@ -66,7 +66,6 @@ void reset_setup_state(void) {
     /* The folders' own values first, then the flow's. */
     reset_screen_state();
     reset_card_state();
-    reset_text_state();
     strcpy(install_path, "C:\\KORIMUND");
     strcpy(base_text, "2AD6");
     start_base = 0;
@@ -144,7 +143,7 @@ static bool startup_file_missing(const char *path) {
 
 /* Loads the start-up file, creating it empty when there is none; *made_empty
  * tells that the file is that empty one. */
-static int16_t load_startup_file(const char *path, char **text, bool *made_empty) {
+static int16_t load_startup_file(const char *path, TextBuffer *text, bool *made_empty) {
     /* A save of an earlier run that was stopped between its renames is
      * finished first, so that its text is the one edited. */
     finish_stopped_save(path);
@@ -160,7 +159,7 @@ static int16_t load_startup_file(const char *path, char **text, bool *made_empty
         }
         r = load_text_file(path, text);
         /* A file put in place of the empty one meanwhile is the user's. */
-        if (r == TEXT_DONE && (*text)[0] != '\0') {
+        if (r == TEXT_DONE && text->text[0] != '\0') {
             *made_empty = false;
         }
     }
@@ -170,7 +169,7 @@ static int16_t load_startup_file(const char *path, char **text, bool *made_empty
 /* Puts the new setting into the text; true when an existing line was
  * replaced, false when a line was added.  *failed is set when the text
  * could not be changed at all. */
-static bool edit_startup_text(char **text, bool *failed) {
+static bool edit_startup_text(TextBuffer *text, bool *failed) {
     char setting[SETTING_LINE_SIZE];
     snprintf(setting, sizeof setting, "%s A%04X I%d", install_path, (unsigned)current_base,
              (int)current_irq);
@@ -191,19 +190,18 @@ static bool edit_startup_text(char **text, bool *failed) {
     return false;
 }
 
-/* Gives the text back to the heap and forgets its block, so that a later
- * block at the same address is never taken for it. */
-static void discard_text(char **text) {
-    if (*text) {
-        free(*text);
-        *text = NULL;
-        note_text_block(NULL, 0);
+/* Gives the text back to the heap. */
+static void discard_text(TextBuffer *text) {
+    if (text->text) {
+        free(text->text);
+        text->text = NULL;
+        text->size = 0;
     }
 }
 
 /* A start-up file that cannot be loaded, edited or saved beside its text:
  * nothing is written, and an empty file the program made goes again. */
-static void refuse_startup_file(const char *path, char **text, bool made_empty) {
+static void refuse_startup_file(const char *path, TextBuffer *text, bool made_empty) {
     discard_text(text);
     if (made_empty) {
         remove_empty_file(path);
@@ -213,7 +211,7 @@ static void refuse_startup_file(const char *path, char **text, bool made_empty) 
 
 static void update_startup_file(void) {
     char path[INSTALL_PATH_SIZE];
-    char *text = NULL;
+    TextBuffer text = {NULL, 0};
     if (!startup_file_path(path)) {
         const char *comspec = dos_getenv("COMSPEC");
         show_access_error(comspec ? comspec : "");
@@ -226,7 +224,7 @@ static void update_startup_file(void) {
     }
     /* An empty file found there (one a stopped run made, say) holds nothing
      * to keep: it is no backup, since the older backup is worth more. */
-    bool found_empty = !made_empty && text[0] == '\0' && file_is_empty(path);
+    bool found_empty = !made_empty && text.text[0] == '\0' && file_is_empty(path);
     bool failed = false;
     bool replaced = edit_startup_text(&text, &failed);
     /* No memory for the edit, or none left for the save beside the text:

@@ -53,7 +53,7 @@ void BM_LoadReplaceSave(benchmark::State &state) {
         const long before = host::heap_allocations();
         state.ResumeTiming();
 
-        char *text = nullptr;
+        TextBuffer text = {};
         if (load_text_file("C:\\AUTOEXEC.BAT", &text) != TEXT_DONE) {
             state.SkipWithError("load failed");
             break;

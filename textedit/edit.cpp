@@ -1,31 +1,13 @@
 /* Text buffer edits. */
 #include "textedit/textedit.h"
 
-/* The reference given to the last splice_text call that named one. */
-static char **last_text_ref;
-
-/* The current text buffer and the size it was allocated with: the load
- * sizes it for the file before CR LF pairs and a Ctrl-Z tail were dropped,
- * and TEXT_EDIT_ROOM more, so that the edits fit inside it. */
-static char *current_block;
-static uint16_t current_block_size;
-
-void reset_text_state(void) {
-    last_text_ref = 0;
-    note_text_block(0, 0);
-}
-
-void note_text_block(char *block, uint16_t size) {
-    current_block = block;
-    current_block_size = size;
-}
-
-uint16_t text_block_size(const char *block) {
-    size_t length = strlen(block);
-    /* A block that is not the recorded one, or a record that cannot be
-     * right for it, is taken as exactly its string. */
-    if (block == current_block && current_block_size > length) {
-        return current_block_size;
+/* The bytes the record says its block holds: the load sizes the block for
+ * the file before CR LF pairs and a Ctrl-Z tail were dropped, and
+ * TEXT_EDIT_ROOM more, so that the edits fit inside it.  A size that cannot
+ * be right for the text is taken as exactly its string. */
+static uint16_t block_size(const TextBuffer *buffer, uint16_t length) {
+    if (buffer->size > length) {
+        return buffer->size;
     }
     return (uint16_t)(length + 1);
 }
@@ -44,18 +26,13 @@ static uint16_t line_end(const char *text, uint16_t start) {
     return end;
 }
 
-int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const char *insert) {
-    if (text_ref != 0) {
-        last_text_ref = text_ref;
-    } else {
-        text_ref = last_text_ref;
-    }
-    if (text_ref == 0 || *text_ref == 0) {
+int16_t splice_text(TextBuffer *buffer, uint16_t offset, uint16_t removed, const char *insert) {
+    if (buffer == 0 || buffer->text == 0) {
         return TEXT_FAILED;
     }
-    char *text = *text_ref;
+    char *text = buffer->text;
     uint16_t length = (uint16_t)strlen(text);
-    uint16_t size = text_block_size(text);
+    uint16_t size = block_size(buffer, length);
     /* The stretch must lie within the text; keep it there. */
     if (offset > length) {
         offset = length;
@@ -80,9 +57,8 @@ int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const ch
             return TEXT_NO_MEMORY;
         }
         text = block;
-        size = (uint16_t)needed;
-        *text_ref = block;
-        note_text_block(block, size);
+        buffer->text = block;
+        buffer->size = (uint16_t)needed;
     }
     uint16_t tail = (uint16_t)(length - offset - removed + 1); /* with the terminator */
     memmove(text + offset + insert_length, text + offset + removed, tail);
@@ -90,9 +66,9 @@ int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const ch
     return TEXT_DONE;
 }
 
-int16_t replace_in_lines(char **text_ref, const char *pattern, const char *second_pattern,
+int16_t replace_in_lines(TextBuffer *buffer, const char *pattern, const char *second_pattern,
                          const char *replacement, uint16_t mode) {
-    if (text_ref == 0 || *text_ref == 0) {
+    if (buffer == 0 || buffer->text == 0) {
         return TEXT_NOT_FOUND;
     }
     uint16_t scope = (uint16_t)(mode & REPLACE_WHICH_LINES);
@@ -103,7 +79,7 @@ int16_t replace_in_lines(char **text_ref, const char *pattern, const char *secon
     uint16_t start = 0;
 
     for (;;) {
-        char *text = *text_ref;
+        char *text = buffer->text;
         uint16_t end = line_end(text, start);
         char kept = text[end];
         text[end] = 0;
@@ -141,7 +117,7 @@ int16_t replace_in_lines(char **text_ref, const char *pattern, const char *secon
                 edit_removed = (uint16_t)(end - edit_point);
             }
             if (scope != REPLACE_LAST) {
-                int16_t result = splice_text(text_ref, edit_offset, edit_removed, replacement);
+                int16_t result = splice_text(buffer, edit_offset, edit_removed, replacement);
                 if (result != TEXT_DONE) {
                     return result;
                 }
@@ -160,16 +136,16 @@ int16_t replace_in_lines(char **text_ref, const char *pattern, const char *secon
         return TEXT_NOT_FOUND;
     }
     if (scope == REPLACE_LAST) {
-        return splice_text(text_ref, edit_offset, edit_removed, replacement);
+        return splice_text(buffer, edit_offset, edit_removed, replacement);
     }
     return TEXT_DONE;
 }
 
-int16_t insert_line_after(char **text_ref, const char *line, const char *prefix, uint16_t mode) {
-    if (text_ref == 0) {
+int16_t insert_line_after(TextBuffer *buffer, const char *line, const char *prefix, uint16_t mode) {
+    if (buffer == 0) {
         return TEXT_FAILED;
     }
-    if (*text_ref == 0) {
+    if (buffer->text == 0) {
         size_t size = strlen(line) + 1;
         if (size > 0xFFFFu) {
             return TEXT_NO_MEMORY;
@@ -179,12 +155,12 @@ int16_t insert_line_after(char **text_ref, const char *line, const char *prefix,
             return TEXT_NO_MEMORY;
         }
         memcpy(block, line, size);
-        *text_ref = block;
-        note_text_block(block, (uint16_t)size);
+        buffer->text = block;
+        buffer->size = (uint16_t)size;
         return TEXT_DONE;
     }
 
-    const char *text = *text_ref;
+    const char *text = buffer->text;
     bool found = false;
     uint16_t point = 0;
     if (prefix != 0 && prefix[0] != 0) {
@@ -216,11 +192,11 @@ int16_t insert_line_after(char **text_ref, const char *line, const char *prefix,
     /* Only a real line end counts: the bytes 0x8A and 0x8D are letters in
      * code page 437, and a line ending in one of them still needs one. */
     if (point != 0 && !is_line_end(text[point - 1])) {
-        int16_t result = splice_text(text_ref, point, 0, "\n");
+        int16_t result = splice_text(buffer, point, 0, "\n");
         if (result != TEXT_DONE) {
             return result;
         }
         ++point;
     }
-    return splice_text(text_ref, point, 0, line);
+    return splice_text(buffer, point, 0, line);
 }

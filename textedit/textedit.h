@@ -5,9 +5,9 @@
  * NUL-terminated string, a single line feed ending each line.  The load
  * leaves TEXT_EDIT_ROOM bytes after the text, so that the program's edits
  * are made inside the block and the text is never held twice.  Every routine
- * takes the text reference (the caller's variable holding the block's
- * address), since an edit that outgrows its block moves the text; the caller
- * must use the reference's current value after each call.
+ * takes the caller's TextBuffer record, which holds the block and its size,
+ * since an edit that outgrows its block moves the text; the caller must use
+ * the record's current text after each call.
  *
  * Results are signed 16-bit codes, the TEXT_ values below, as each routine
  * says.
@@ -22,7 +22,18 @@ enum {
     TEXT_DONE = 0,
     TEXT_NOT_FOUND = -1, /* no line matched, or the file cannot be opened */
     TEXT_NO_MEMORY = -2,
-    TEXT_FAILED = 1 /* a read or write failed, or no text reference */
+    TEXT_FAILED = 1 /* a read or write failed, or no text buffer record */
+};
+
+/* The text buffer as its routines pass it: the heap block (null: no text)
+ * and the bytes it was allocated with, which may exceed the text and its
+ * terminator; the bytes after the terminator are room for the edits.  A size
+ * that cannot be right for the text (0, say) takes the block as exactly its
+ * string.  The routines keep both in step; a caller that frees the text sets
+ * the record back to {0, 0}. */
+struct TextBuffer {
+    char *text;
+    uint16_t size;
 };
 
 /* ---- line pattern matcher ------------------------------------------- */
@@ -57,9 +68,9 @@ enum { TEXT_EDIT_ROOM = 128 };
 
 /* Replaces `removed` characters at `offset` by `insert`, in the block itself
  * while it has room; a block without room is grown (realloc, which may move
- * it).  A null `text_ref` means the reference of the previous call.  TEXT_DONE,
- * TEXT_NO_MEMORY (text unchanged), or TEXT_FAILED for no text reference. */
-int16_t splice_text(char **text_ref, uint16_t offset, uint16_t removed, const char *insert);
+ * it).  TEXT_DONE, TEXT_NO_MEMORY (text unchanged), or TEXT_FAILED for a
+ * null `buffer` or one with no text. */
+int16_t splice_text(TextBuffer *buffer, uint16_t offset, uint16_t removed, const char *insert);
 
 /* The mode of replace_in_lines: where the replacement goes (bit 0) or'd
  * with which matching lines are changed (bits 1 and 2). */
@@ -77,9 +88,9 @@ enum {
 
 /* Puts `replacement` into the lines that match `pattern` (after their
  * leading blanks) and, when `second_pattern` is not null, also match it
- * further along, as `mode` says.  TEXT_NOT_FOUND no text or no line
- * matched; otherwise the result of the last edit. */
-int16_t replace_in_lines(char **text_ref, const char *pattern, const char *second_pattern,
+ * further along, as `mode` says.  TEXT_NOT_FOUND no text (a null `buffer`
+ * too) or no line matched; otherwise the result of the last edit. */
+int16_t replace_in_lines(TextBuffer *buffer, const char *pattern, const char *second_pattern,
                          const char *replacement, uint16_t mode);
 
 /* Where insert_line_after puts a line when no line begins with the prefix:
@@ -91,19 +102,8 @@ enum { INSERT_AT_START = 1, INSERT_AT_END = 2 };
  * no line does, or `prefix` is null or empty, the line goes where `mode`
  * says.  A line feed is put first when the line before the insertion point
  * has no line end.  With no text, the line becomes the text.  TEXT_DONE,
- * TEXT_NO_MEMORY, or TEXT_FAILED for no text reference. */
-int16_t insert_line_after(char **text_ref, const char *line, const char *prefix, uint16_t mode);
-
-/* Puts the program-wide values of the text routines back to their start
- * values: no text block known, no previous reference. */
-void reset_text_state(void);
-
-/* Shared by the routines of this folder: the heap cannot report a block's
- * size, so the size of the one current text buffer is recorded here. */
-void note_text_block(char *block, uint16_t size);
-/* The recorded size of `block`, or its string length plus one when it is
- * not the recorded block. */
-uint16_t text_block_size(const char *block);
+ * TEXT_NO_MEMORY, or TEXT_FAILED for a null `buffer`. */
+int16_t insert_line_after(TextBuffer *buffer, const char *line, const char *prefix, uint16_t mode);
 
 /* ---- text file load and save ---------------------------------------- */
 
@@ -114,13 +114,13 @@ extern const char backup_extension[];
 enum { TEXT_FILE_PIECE = 16384 };
 
 /* Reads the file at `path` in text mode (CR LF becomes LF, a Ctrl-Z ends
- * the text) into a new text buffer and stores it in *text_ref.
+ * the text) into a new text buffer and stores it in *buffer.
  * TEXT_DONE loaded; TEXT_NOT_FOUND the file cannot be opened; TEXT_NO_MEMORY
  * no memory, or the file is of 65535 bytes or more; TEXT_FAILED a read
- * failed, or the file holds a NUL byte (which would end its text early and
- * lose the rest on the next save).  On failure *text_ref is left as it
- * was. */
-int16_t load_text_file(const char *path, char **text_ref);
+ * failed, the file holds a NUL byte (which would end its text early and
+ * lose the rest on the next save), or `buffer` is null.  On failure *buffer
+ * is left as it was. */
+int16_t load_text_file(const char *path, TextBuffer *buffer);
 
 /* The bits of save_text_file's `flag`. */
 enum {
@@ -159,12 +159,13 @@ enum {
  *   TEXT_FAILED     the file could not be looked at, or the new file could
  *                   not be written, committed or put in place: the file and
  *                   the backup are as they were, or both texts are whole for
- *                   the next run to finish;
+ *                   the next run to finish; or there is no text (a null
+ *                   `buffer` too);
  *   TEXT_NO_MEMORY  no memory was left for a name: nothing changed.
- * The text is freed and *text_ref set to null once the new file was
+ * The text is freed and *buffer set to no text once the new file was
  * created (or found to be the file already), whatever the writing gave;
  * before that the text stays the caller's. */
-int16_t save_text_file(const char *path, char **text_ref, uint16_t flag);
+int16_t save_text_file(const char *path, TextBuffer *buffer, uint16_t flag);
 
 /* True when the heap has room for what save_text_file(path, ...) takes
  * beside the text (its two file names), so that a text too large for the

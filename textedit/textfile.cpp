@@ -9,7 +9,10 @@ enum { CTRL_Z = 0x1A };
 /* Used for writing when the heap cannot spare a whole piece. */
 static char spare_piece[128];
 
-int16_t load_text_file(const char *path, char **text_ref) {
+int16_t load_text_file(const char *path, TextBuffer *buffer) {
+    if (buffer == 0) {
+        return TEXT_FAILED;
+    }
     uint16_t handle = 0;
     uint16_t err = 0;
     if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
@@ -91,8 +94,8 @@ int16_t load_text_file(const char *path, char **text_ref) {
     }
     dos_close(handle, &err);
     block[kept] = 0;
-    note_text_block(block, size);
-    *text_ref = block;
+    buffer->text = block;
+    buffer->size = size;
     return TEXT_DONE;
 }
 
@@ -238,11 +241,11 @@ static bool file_is_text(const char *path, const char *text) {
     return same;
 }
 
-/* Gives the text back to the heap and forgets its block. */
-static void free_text(char **text_ref) {
-    note_text_block(0, 0);
-    free(*text_ref);
-    *text_ref = 0;
+/* Gives the text back to the heap; the record holds no text then. */
+static void free_text(TextBuffer *buffer) {
+    free(buffer->text);
+    buffer->text = 0;
+    buffer->size = 0;
 }
 
 /* Writes the text into a new file `name`, committed and closed; on any
@@ -250,14 +253,14 @@ static void free_text(char **text_ref) {
  * file", so that one put under that name meanwhile (a hard link to a file
  * elsewhere among them) fails the save and is never written into.  The
  * text is freed once the file was created. */
-static bool write_new_file(const char *name, char **text_ref) {
+static bool write_new_file(const char *name, TextBuffer *buffer) {
     uint16_t handle = 0;
     uint16_t err = 0;
     if (!dos_create_new(name, 0, &handle, &err)) {
         return false;
     }
-    bool written = write_text(handle, *text_ref);
-    free_text(text_ref);
+    bool written = write_text(handle, buffer->text);
+    free_text(buffer);
     if (!commit_and_close(handle) || !written) {
         remove_file(name);
         return false;
@@ -287,7 +290,7 @@ bool save_has_room(const char *path) {
 /* The save but for the empty file the caller made: *made is set when the
  * save made one itself, for a missing file, and *new_left when a failure
  * left its new file behind. */
-static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool *made,
+static int16_t save_over(const char *path, TextBuffer *buffer, uint16_t flag, bool *made,
                          bool *new_left) {
     uint16_t err = 0;
     /* Only a file that is certainly missing counts as none: a file whose
@@ -299,8 +302,8 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
         return TEXT_FAILED;
     }
     /* Nothing to change: the backup stays the text before. */
-    if (exists && file_is_text(path, *text_ref)) {
-        free_text(text_ref);
+    if (exists && file_is_text(path, buffer->text)) {
+        free_text(buffer);
         return TEXT_DONE;
     }
     /* A file the caller made empty, or none, holds nothing of the user's:
@@ -324,7 +327,7 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
                               dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err)
                         : (*made = create_empty(path));
     /* A new file left by a save that was stopped goes first. */
-    if (ready && remove_file(new_name) && write_new_file(new_name, text_ref)) {
+    if (ready && remove_file(new_name) && write_new_file(new_name, buffer)) {
         result = put_new_file_in_place(path, new_name, old_name, keep_old);
     }
     if (result != TEXT_DONE) {
@@ -335,13 +338,13 @@ static int16_t save_over(const char *path, char **text_ref, uint16_t flag, bool 
     return result;
 }
 
-int16_t save_text_file(const char *path, char **text_ref, uint16_t flag) {
-    if (text_ref == 0 || *text_ref == 0) {
+int16_t save_text_file(const char *path, TextBuffer *buffer, uint16_t flag) {
+    if (buffer == 0 || buffer->text == 0) {
         return TEXT_FAILED;
     }
     bool made = false;
     bool new_left = false;
-    int16_t result = save_over(path, text_ref, flag, &made, &new_left);
+    int16_t result = save_over(path, buffer, flag, &made, &new_left);
     /* An empty file the caller or the save made goes again when the save
      * fails, while it is still empty; but not while a new file that may be
      * incomplete is left beside it, which the next run would otherwise take

@@ -54,15 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     { std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes; }
     fuzz::start_machine();
 
-    char *text = nullptr;
+    TextBuffer text = {};
     int16_t r = load_text_file("C:\\AUTOEXEC.BAT", &text);
     std::string loaded = as_loaded(bytes);
     if (loaded.find('\0') != std::string::npos) {
-        fuzz::check(r == 1 && text == nullptr, "a file holding NUL is refused");
+        fuzz::check(r == 1 && text.text == nullptr, "a file holding NUL is refused");
         return 0;
     }
-    fuzz::check(r == 0 && text != nullptr, "the file loads");
-    fuzz::check(loaded == text, "the load is text mode");
+    fuzz::check(r == 0 && text.text != nullptr, "the file loads");
+    fuzz::check(loaded == text.text, "the load is text mode");
 
     // A round trip of a CR LF file without NUL or Ctrl-Z gives the same bytes.
     bool crlf_only = bytes.find('\x1A') == std::string::npos;
@@ -73,15 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             crlf_only = false;
     }
 
-    std::string before = text;
+    std::string before = text.text;
     const char *value = "C:\\KORIMUND A2AD6 I10";
     r = replace_in_lines(&text, "^set korimundx=", nullptr, value, 0);
-    std::string after = text;
+    std::string after = text.text;
     if (r == -1) {
         fuzz::check(after == before, "no match leaves the text as it was");
         r = insert_line_after(&text, "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\n", "SET ", 1);
         fuzz::check(r == 0, "the insert succeeds");
-        after = text;
+        after = text.text;
         // The new line is whole in the text, and removing it gives the text
         // back (with at most one line feed added before it).
         std::string line = "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\n";
@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
 
     r = save_text_file("C:\\AUTOEXEC.BAT", &text, 0);
-    fuzz::check(r == 0 && text == nullptr, "the save succeeds and takes the text");
+    fuzz::check(r == 0 && text.text == nullptr, "the save succeeds and takes the text");
     std::string written = read_back(file);
     std::string expected;
     for (char c : after) {

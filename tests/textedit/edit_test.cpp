@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -44,22 +43,22 @@ class TextEdit : public ::testing::Test {
     void make(const std::string &s) {
         release();
         ASSERT_EQ(insert_line_after(&text_, s.c_str(), nullptr, 0), 0);
-        ASSERT_NE(text_, nullptr);
+        ASSERT_NE(text_.text, nullptr);
     }
     void release() {
-        if (text_ != nullptr) {
-            host_heap_free(text_);
-            text_ = nullptr;
+        if (text_.text != nullptr) {
+            host_heap_free(text_.text);
+            text_ = TextBuffer{};
         }
     }
-    std::string text() const { return text_ == nullptr ? "(none)" : text_; }
+    std::string text() const { return text_.text == nullptr ? "(none)" : text_.text; }
 
-    char *text_ = nullptr;
+    TextBuffer text_ = {};
 };
 
 // What the program itself does with the start-up file: the three patterns
 // in turn, else the new line after the last "SET " line.
-int16_t program_edit(char **text) {
+int16_t program_edit(TextBuffer *text) {
     for (const char *pattern : {"^set korimundx=", "^@set korimundx=", "^@ set korimundx="}) {
         int16_t result = replace_in_lines(text, pattern, nullptr, kValue, 0);
         if (result != -1) {
@@ -204,16 +203,16 @@ INSTANTIATE_TEST_SUITE_P(NotLookedAtAgain, Replace,
 
 TEST_F(TextEdit, ReplaceWithoutTextIsNoMatch) {
     EXPECT_EQ(replace_in_lines(&text_, "^set korimundx=", nullptr, kValue, 0), -1);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
     EXPECT_EQ(replace_in_lines(nullptr, "^set korimundx=", nullptr, kValue, 0), -1);
 }
 
 TEST_F(TextEdit, SameLengthReplaceStaysInBlock) {
     make("SET KORIMUNDX=C:\\OLD\\PATH1 A0300 I5\nECHO\n");
-    char *block = text_;
+    char *block = text_.text;
     long allocations = host::heap_allocations();
     EXPECT_EQ(replace_in_lines(&text_, "^set korimundx=", nullptr, kValue, 0), 0);
-    EXPECT_EQ(text_, block);
+    EXPECT_EQ(text_.text, block);
     EXPECT_EQ(host::heap_allocations(), allocations);
     EXPECT_EQ(text(), "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\nECHO\n");
 }
@@ -224,6 +223,42 @@ TEST_F(TextEdit, LengthChangeMovesToNewBlock) {
     EXPECT_EQ(replace_in_lines(&text_, "^set korimundx=", nullptr, kValue, 0), 0);
     EXPECT_EQ(host::heap_allocations(), allocations + 1);
     EXPECT_EQ(text(), "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\n");
+}
+
+// The block's size travels with its record: each record's room after its
+// text takes a longer text in place, a block that grows records its new
+// size, and a size that cannot be right takes the block as its string.
+TEST_F(TextEdit, RecordCarriesItsBlockSize) {
+    auto block_of = [](const char *s) {
+        char *block = static_cast<char *>(host_heap_malloc(16));
+        strcpy(block, s);
+        return block;
+    };
+    TextBuffer a = {block_of("abc"), 16};
+    TextBuffer b = {block_of("xyz"), 16};
+    TextBuffer wrong = {block_of("abcdef"), 3};
+    char *block_a = a.text;
+    long allocations = host::heap_allocations();
+    EXPECT_EQ(splice_text(&a, 3, 0, "defghijklmno"), 0);
+    EXPECT_EQ(splice_text(&b, 0, 0, "123"), 0);
+    EXPECT_EQ(splice_text(&a, 0, 1, "A"), 0);
+    EXPECT_EQ(host::heap_allocations(), allocations);
+    EXPECT_EQ(a.text, block_a);
+    EXPECT_STREQ(a.text, "Abcdefghijklmno");
+    EXPECT_STREQ(b.text, "123xyz");
+
+    EXPECT_EQ(splice_text(&a, 15, 0, "!"), 0);
+    EXPECT_EQ(host::heap_allocations(), allocations + 1);
+    EXPECT_EQ(a.size, 17);
+    EXPECT_STREQ(a.text, "Abcdefghijklmno!");
+
+    // Less than the string: the same length is still made in place.
+    EXPECT_EQ(splice_text(&wrong, 1, 1, "X"), 0);
+    EXPECT_EQ(host::heap_allocations(), allocations + 1);
+    EXPECT_STREQ(wrong.text, "aXcdef");
+    for (char *block : {a.text, b.text, wrong.text}) {
+        host_heap_free(block);
+    }
 }
 
 struct SpliceCase {
@@ -239,11 +274,11 @@ class Splice : public TextEdit, public ::testing::WithParamInterface<SpliceCase>
 TEST_P(Splice, GivesText) {
     const SpliceCase &c = GetParam();
     make(c.before);
-    char *block = text_;
+    char *block = text_.text;
     EXPECT_EQ(splice_text(&text_, c.offset, c.removed, c.insert), 0);
     EXPECT_EQ(text(), c.after);
     if (strlen(c.insert) == c.removed) {
-        EXPECT_EQ(text_, block);
+        EXPECT_EQ(text_.text, block);
     }
 }
 
@@ -260,27 +295,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, Splice,
                                            SpliceCase{"abc", 2, 9, "Z", "abZ"},
                                            SpliceCase{"abc", 9, 0, "Z", "abcZ"}));
 
-TEST_F(TextEdit, SpliceWithoutReferenceUsesTheLastOne) {
+// No routine remembers a record from an earlier call: a null one is
+// refused even right after a call with a real one, and leaves that text be.
+TEST_F(TextEdit, NullRecordIsRefused) {
     make("abc");
     ASSERT_EQ(splice_text(&text_, 0, 1, "A"), 0);
-    ASSERT_EQ(splice_text(nullptr, 3, 0, "def"), 0);
-    EXPECT_EQ(text(), "Abcdef");
-}
+    EXPECT_EQ(splice_text(nullptr, 3, 0, "def"), 1);
+    EXPECT_EQ(insert_line_after(nullptr, kNewLine, "SET ", 1), 1);
+    EXPECT_EQ(replace_in_lines(nullptr, "^a", nullptr, kValue, 0), -1);
+    EXPECT_EQ(text(), "Abc");
 
-TEST(SpliceFresh, NoReferenceEverGivenIsCode1) {
-    // A child process of its own, so that no earlier call has left a
-    // reference behind.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(splice_text(nullptr, 0, 0, "x") == 1 ? 0 : 1),
-                ::testing::ExitedWithCode(0), "");
+    TextBuffer none = {};
+    EXPECT_EQ(splice_text(&none, 0, 0, "x"), 1);
+    EXPECT_EQ(none.text, nullptr);
 }
 
 TEST_F(TextEdit, SpliceWithoutMemoryLeavesText) {
     make("abcdef");
-    char *block = text_;
+    char *block = text_.text;
     host::heap_fail_at(1);
     EXPECT_EQ(splice_text(&text_, 1, 1, "XY"), -2);
-    EXPECT_EQ(text_, block);
+    EXPECT_EQ(text_.text, block);
     EXPECT_EQ(text(), "abcdef");
     // The same length needs no memory.
     host::heap_fail_at(1);
@@ -305,7 +340,7 @@ TEST_F(TextEdit, InsertWithoutMemory) {
     // No text and no memory for the copy.
     host::heap_fail_at(1);
     EXPECT_EQ(insert_line_after(&text_, kNewLine, "SET ", 1), -2);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
 
     // The separating line feed went in, the line did not.
     make("SET A=1");
@@ -341,7 +376,7 @@ std::string filler(size_t n) {
 struct LimitSetup {
     bool has_text;
     std::string before;
-    std::function<int16_t(char **)> edit;
+    std::function<int16_t(TextBuffer *)> edit;
     std::string made;     // the text when the edit is made
     std::string refused;  // the text when it is refused
 };
@@ -369,7 +404,7 @@ LimitSetup replace_value(size_t length, uint16_t mode, bool last_line) {
         s.made = line + value + tail;
     }
     s.refused = s.before;
-    s.edit = [value, mode](char **text) {
+    s.edit = [value, mode](TextBuffer *text) {
         return replace_in_lines(text, "^set korimundx=", nullptr, value.c_str(), mode);
     };
     return s;
@@ -386,7 +421,7 @@ LimitSetup insert_after(const std::string &head, const std::string &tail, size_t
     // A line feed that had to go first stays when the line itself is
     // refused, as on any lack of memory.
     s.refused = head + (needs_line_end ? "\n" : "") + tail;
-    s.edit = [line](char **text) { return insert_line_after(text, line.c_str(), "SET ", 1); };
+    s.edit = [line](TextBuffer *text) { return insert_line_after(text, line.c_str(), "SET ", 1); };
     return s;
 }
 
@@ -404,7 +439,7 @@ const LimitEdit kLimitEdits[] = {
          s.made = s.before;
          s.made.insert(10, insert);
          s.refused = s.before;
-         s.edit = [insert](char **text) { return splice_text(text, 10, 0, insert.c_str()); };
+         s.edit = [insert](TextBuffer *text) { return splice_text(text, 10, 0, insert.c_str()); };
          return s;
      }},
     // A text of the largest length, edited in place or grown by one or two.
@@ -417,7 +452,7 @@ const LimitEdit kLimitEdits[] = {
          s.made = s.before;
          s.made.replace(100, 5, insert);
          s.refused = s.before;
-         s.edit = [insert](char **text) { return splice_text(text, 100, 5, insert.c_str()); };
+         s.edit = [insert](TextBuffer *text) { return splice_text(text, 100, 5, insert.c_str()); };
          return s;
      }},
     {"ReplaceLastMatch", [](size_t length) { return replace_value(length, 0, true); }},
@@ -441,7 +476,9 @@ const LimitEdit kLimitEdits[] = {
          line += '\n';
          s.made = line;
          s.refused = "(none)";
-         s.edit = [line](char **text) { return insert_line_after(text, line.c_str(), "SET ", 1); };
+         s.edit = [line](TextBuffer *text) {
+             return insert_line_after(text, line.c_str(), "SET ", 1);
+         };
          return s;
      }},
 };
@@ -456,7 +493,7 @@ TEST_P(EditLimit, TextAndTerminatorFitSixteenBits) {
     if (s.has_text) {
         make(s.before);
     }
-    char *block = text_;
+    char *block = text_.text;
     if (length <= kLargestText) {
         EXPECT_EQ(s.edit(&text_), 0);
         EXPECT_EQ(text(), s.made);
@@ -464,7 +501,7 @@ TEST_P(EditLimit, TextAndTerminatorFitSixteenBits) {
         EXPECT_EQ(s.edit(&text_), -2);
         EXPECT_EQ(text(), s.refused);
         if (s.refused == s.before) {
-            EXPECT_EQ(text_, block);
+            EXPECT_EQ(text_.text, block);
         }
     }
 }

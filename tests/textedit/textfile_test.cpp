@@ -84,9 +84,9 @@ class TextFile : public ::testing::Test {
     }
 
     void release() {
-        if (text_ != nullptr) {
-            host_heap_free(text_);
-            text_ = nullptr;
+        if (text_.text != nullptr) {
+            host_heap_free(text_.text);
+            text_ = TextBuffer{};
         }
     }
 
@@ -132,7 +132,7 @@ class TextFile : public ::testing::Test {
 
     test_support::TempFolder folder_{"kx-textfile"};
     fs::path root_ = folder_.path();
-    char *text_ = nullptr;
+    TextBuffer text_ = {};
 };
 
 // ---- load then save without an edit -------------------------------------
@@ -154,10 +154,10 @@ TEST_P(LoadSave, GivesTextAndBytes) {
     const RoundTrip &c = GetParam();
     put("AUTOEXEC.BAT", c.file);
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
-    ASSERT_NE(text_, nullptr);
-    EXPECT_EQ(std::string(text_), c.text);
+    ASSERT_NE(text_.text, nullptr);
+    EXPECT_EQ(std::string(text_.text), c.text);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
     EXPECT_EQ(get("AUTOEXEC.BAT"), c.saved);
     // A save that would write the file's own bytes again changes nothing,
     // so that the backup stays the text before.
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The load's block is sized for the file, so it has spare bytes after the
 // terminator once CR LF pairs and a Ctrl-Z tail are dropped; the program's
-// edits carry them along and the text comes out right.
+// edits are made inside it, carry them along, and the text comes out right.
 struct LoadedEdit {
     const char *name;
     std::string file;
@@ -236,6 +236,9 @@ class EditLoaded : public TextFile, public ::testing::WithParamInterface<LoadedE
 TEST_P(EditLoaded, SavesEditedText) {
     put("AUTOEXEC.BAT", GetParam().file);
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    EXPECT_EQ(size_t(text_.size), GetParam().file.size() + 1 + TEXT_EDIT_ROOM);
+    char *block = text_.text;
+    long allocations = host::heap_allocations();
     const char *value = "C:\\KORIMUND A2AD6 I10";
     int16_t r = -1;
     for (const char *pattern : {"^set korimundx=", "^@set korimundx=", "^@ set korimundx="}) {
@@ -247,6 +250,9 @@ TEST_P(EditLoaded, SavesEditedText) {
         r = insert_line_after(&text_, "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10\n", "SET ", 1);
     }
     ASSERT_EQ(r, 0);
+    // The edit is made inside the load's block.
+    EXPECT_EQ(text_.text, block);
+    EXPECT_EQ(host::heap_allocations(), allocations);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
     EXPECT_EQ(get("AUTOEXEC.BAT"), GetParam().saved);
     EXPECT_EQ(get("AUTOEXEC.B~K"), GetParam().file);
@@ -272,13 +278,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- load failures --------------------------------------------------------
 
+// A record the load refuses keeps what it held; the sentinel is never
+// read or freed.
+TextBuffer sentinel_record() {
+    static char sentinel;
+    return TextBuffer{&sentinel, 7};
+}
+
+bool is_sentinel(const TextBuffer &ref) {
+    const TextBuffer sentinel = sentinel_record();
+    return ref.text == sentinel.text && ref.size == sentinel.size;
+}
+
 TEST_F(TextFile, LoadMissingFile) {
-    char *sentinel = reinterpret_cast<char *>(&text_);
-    char *ref = sentinel;
+    TextBuffer ref = sentinel_record();
     EXPECT_EQ(load_text_file(kPath, &ref), -1);
-    EXPECT_EQ(ref, sentinel);
+    EXPECT_TRUE(is_sentinel(ref));
     EXPECT_EQ(load_text_file("C:\\NODIR\\AUTOEXEC.BAT", &ref), -1);
-    EXPECT_EQ(ref, sentinel);
+    EXPECT_TRUE(is_sentinel(ref));
+}
+
+TEST_F(TextFile, LoadIntoNoRecordIsRefused) {
+    put("AUTOEXEC.BAT", "ECHO\r\n");
+    long live = host::heap_live_blocks();
+    EXPECT_EQ(load_text_file(kPath, nullptr), 1);
+    EXPECT_EQ(host::heap_live_blocks(), live);
 }
 
 TEST_F(TextFile, LoadRefusesNulByte) {
@@ -286,11 +310,10 @@ TEST_F(TextFile, LoadRefusesNulByte) {
     for (const std::string &file : {std::string("ECHO\0OFF\r\nSET A=1\r\n", 19),
                                     std::string(1, '\0'), across_piece(std::string("\0", 1))}) {
         put("AUTOEXEC.BAT", file);
-        char *sentinel = reinterpret_cast<char *>(&text_);
-        char *ref = sentinel;
+        TextBuffer ref = sentinel_record();
         long live = host::heap_live_blocks();
         EXPECT_EQ(load_text_file(kPath, &ref), 1);
-        EXPECT_EQ(ref, sentinel);
+        EXPECT_TRUE(is_sentinel(ref));
         EXPECT_EQ(host::heap_live_blocks(), live);
         EXPECT_EQ(get("AUTOEXEC.BAT"), file);
     }
@@ -299,7 +322,7 @@ TEST_F(TextFile, LoadRefusesNulByte) {
 TEST_F(TextFile, LoadAcceptsNulAfterCtrlZ) {
     put("AUTOEXEC.BAT", std::string("ECHO\r\n\x1A\0\0", 9));
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
-    EXPECT_EQ(std::string(text_), "ECHO\n");
+    EXPECT_EQ(std::string(text_.text), "ECHO\n");
 }
 
 TEST_F(TextFile, LoadRefusesFileTooLongBeforeReading) {
@@ -308,7 +331,7 @@ TEST_F(TextFile, LoadRefusesFileTooLongBeforeReading) {
         host::dos_clear_call_log();
         long allocations = host::heap_allocations();
         EXPECT_EQ(load_text_file(kPath, &text_), -2) << size;
-        EXPECT_EQ(text_, nullptr);
+        EXPECT_EQ(text_.text, nullptr);
         EXPECT_EQ(calls_of(host::DosCall::read), 0) << size;
         EXPECT_EQ(host::heap_allocations(), allocations) << size;
     }
@@ -318,7 +341,7 @@ TEST_F(TextFile, LoadWithoutMemory) {
     put("AUTOEXEC.BAT", "ECHO\r\n");
     host::heap_fail_at(1);
     EXPECT_EQ(load_text_file(kPath, &text_), -2);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
 }
 
 TEST_F(TextFile, LoadReadsInPieces) {
@@ -351,19 +374,19 @@ TEST_F(TextFile, LoadFaults) {
         host::dos_clear_faults();
         host::dos_fail_call(kind, nth, DOS_ERR_ACCESS_DENIED);
         long live = host::heap_live_blocks();
-        char *ref = nullptr;
+        TextBuffer ref = {};
         int16_t r = load_text_file(kPath, &ref);
         if (kind == host::DosCall::close || kind == host::DosCall::device_info) {
             // Nothing depends on them: the text is loaded all the same.
             EXPECT_EQ(r, 0);
-            if (ref != nullptr) {
-                host_heap_free(ref);
+            if (ref.text != nullptr) {
+                host_heap_free(ref.text);
             }
             close_all();  // a close that failed did nothing
             continue;
         }
         EXPECT_EQ(r, kind == host::DosCall::open ? -1 : 1);
-        EXPECT_EQ(ref, nullptr);
+        EXPECT_EQ(ref.text, nullptr);
         EXPECT_EQ(host::heap_live_blocks(), live);
         EXPECT_TRUE(host::dos_open_files().empty());
     }
@@ -377,7 +400,7 @@ TEST_F(TextFile, SaveNewFileMakesNoBackup) {
     put("AUTOEXEC.B~K", "OLD BACKUP\r\n");
     ASSERT_EQ(insert_line_after(&text_, "SET A=1\nECHO\n", nullptr, 0), 0);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
     EXPECT_EQ(get("AUTOEXEC.BAT"), "SET A=1\r\nECHO\r\n");
     EXPECT_EQ(get("AUTOEXEC.B~K"), "OLD BACKUP\r\n");
 }
@@ -416,7 +439,7 @@ TEST_F(TextFile, SaveOfTheFilesOwnBytesChangesNothing) {
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
     host::dos_clear_call_log();
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
     EXPECT_EQ(calls_of(host::DosCall::create_new) + calls_of(host::DosCall::create) +
                   calls_of(host::DosCall::rename) + calls_of(host::DosCall::remove) +
                   calls_of(host::DosCall::write),
@@ -439,7 +462,7 @@ TEST_F(TextFile, SaveWithoutBackupWritesInPlace) {
     set_read_only("AUTOEXEC.BAT");
     ASSERT_EQ(insert_line_after(&text_, "NEW\n", nullptr, 0), 0);
     EXPECT_EQ(save_text_file(kPath, &text_, 1), 0);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
     EXPECT_EQ(get("AUTOEXEC.BAT"), "NEW\r\n");
     EXPECT_EQ(get("AUTOEXEC.B~K"), "ANCIENT\r\n");
     EXPECT_EQ(attributes(kPath) & DOS_ATTR_READ_ONLY, 0);
@@ -488,11 +511,11 @@ TEST_F(TextFile, SaveWithoutMemoryForBackupNameChangesNothing) {
     put("AUTOEXEC.BAT", "PREVIOUS\r\n");
     put("AUTOEXEC.B~K", "ANCIENT\r\n");
     ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
-    char *text = text_;
+    char *text = text_.text;
     host::heap_fail_at(3);  // the comparing piece, the new file's name, then the backup name
     EXPECT_EQ(save_text_file(kPath, &text_, 0), -2);
-    EXPECT_EQ(text_, text);
-    EXPECT_EQ(std::string(text_), "NEXT\n");
+    EXPECT_EQ(text_.text, text);
+    EXPECT_EQ(std::string(text_.text), "NEXT\n");
     EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
     EXPECT_EQ(get("AUTOEXEC.B~K"), "ANCIENT\r\n");
 }
@@ -521,7 +544,7 @@ TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
     ASSERT_EQ(insert_line_after(&text_, "REM NEW\n", nullptr, 2), 0);
     host::dos_clear_call_log();
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
     EXPECT_EQ(host::heap_live_blocks(), live);
     long writes = 0;
     for (const auto &r : host::dos_call_log()) {
@@ -536,6 +559,7 @@ TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
 
 TEST_F(TextFile, SaveWithoutText) {
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
+    EXPECT_EQ(save_text_file(kPath, nullptr, 0), 1);
     EXPECT_FALSE(exists("AUTOEXEC.BAT"));
 }
 
@@ -643,7 +667,7 @@ TEST_F(TextFile, SaveFaultSweepKeepsPreviousOrNewContents) {
                         host::dos_disk_full(nth, 100);
                         break;
                 }
-                char *given = text_;
+                char *given = text_.text;
                 int16_t r = save_text_file(kPath, &text_, 0);
                 ++injected;
                 host::dos_clear_faults();
@@ -670,9 +694,9 @@ TEST_F(TextFile, SaveFaultSweepKeepsPreviousOrNewContents) {
                 // After an error no file of the save's own is left.
                 EXPECT_FALSE(exists("AUTOEXEC.N~K"));
                 // The text is either given back to the heap or still whole.
-                if (text_ != nullptr) {
-                    EXPECT_EQ(text_, given);
-                    EXPECT_EQ(std::string(text_), next_text);
+                if (text_.text != nullptr) {
+                    EXPECT_EQ(text_.text, given);
+                    EXPECT_EQ(std::string(text_.text), next_text);
                 }
                 // A close that failed did nothing: that handle stays.
                 size_t left = kind == host::DosCall::close ? 1 : 0;
@@ -694,7 +718,7 @@ TEST_F(TextFile, SaveUndoesWhenARenameFails) {
         ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
         host::dos_fail_call(host::DosCall::rename, nth, DOS_ERR_ACCESS_DENIED);
         EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
-        EXPECT_EQ(text_, nullptr);
+        EXPECT_EQ(text_.text, nullptr);
         EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
         // The old backup goes before the renames; the file's own text is
         // what matters, and it is still in place.
@@ -836,10 +860,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextFile, SaveFailedCreateKeepsTextAndFile) {
     put("AUTOEXEC.BAT", "PREVIOUS\r\n");
     ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
-    char *text = text_;
+    char *text = text_.text;
     host::dos_fail_call(host::DosCall::create_new, 1, DOS_ERR_ACCESS_DENIED);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
-    EXPECT_EQ(text_, text);
+    EXPECT_EQ(text_.text, text);
     EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
 }
 
@@ -848,7 +872,7 @@ TEST_F(TextFile, SaveShortWriteIsFailure) {
     ASSERT_EQ(insert_line_after(&text_, "NEXT LINE\n", nullptr, 0), 0);
     host::dos_disk_full(1, 4);
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
-    EXPECT_EQ(text_, nullptr);
+    EXPECT_EQ(text_.text, nullptr);
     EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
     EXPECT_FALSE(exists("AUTOEXEC.B~K"));
     EXPECT_FALSE(exists("AUTOEXEC.N~K"));
