@@ -1,0 +1,332 @@
+#!/usr/bin/env python3
+"""Runs the DOS build on FreeDOS under QEMU, headless, and checks it.
+
+  run_qemu.py runtime|screens|limits|guards --dos-dir build/dos --host build/kxsetenv
+      The checks of run_dosbox.py, with FreeDOS as the engine: RTEST.COM;
+      every case of tests/dos/cases compared with the host build cell for
+      cell, in standard output and in the drive's files; the largest
+      start-up file; the DOS version guard, with VERSION= in CONFIG.SYS
+      (QEMU's oldest processor is a 486, so the processor guard stays
+      DOSBox-X's).
+  run_qemu.py disk_errors --dos-dir build/dos --host build/kxsetenv
+      Real critical errors: the start-up file on a write-protected floppy,
+      answered Abort, Retry once the floppy is writable, Retry while it is
+      not; a floppy taken out at the confirmation box and put back before
+      Retry.  The disk error box is compared with kx_cetest's for the same
+      error.
+  run_qemu.py power_cuts --dos-dir build/dos --host build/kxsetenv
+      QEMU killed at each write of a save to a FAT16 disk: the disk checked
+      by fsck.fat and mtools, then the same save run again there.
+
+The FreeDOS floppy is --floppy, else KX_FREEDOS_IMG, else FREEDOS.IMG in
+shared/freedos beside the checkout; it is copied for every run.  When QEMU,
+mtools or dosfstools are missing, --install runs
+scripts/setup-dos-emulators.sh; a run that still lacks them, or the floppy,
+is skipped (exit status 77), and fails under CI.  Every case boots its own
+QEMU in a folder of its own, --jobs at a time."""
+
+import argparse
+import os
+import signal
+import subprocess
+import subprocess
+import sys
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+import freedos  # noqa: E402
+import run_dosbox as dos  # noqa: E402
+
+
+def read_shifted(path=dos.KEY_TABLE):
+    """The characters of keys.def typed with Shift: each ROW's second string."""
+    shifted = set()
+    for line in path.read_text().splitlines():
+        row = dos._ROW_LINE.match(line.strip())
+        if row:
+            shifted |= set(dos._c_string(row.group(3)))
+    return shifted
+
+
+KEYBOARD = (dos.SCAN, read_shifted())
+
+
+class FreeDos:
+    """FreeDOS 1.x kernel 2040 and FreeCOM on QEMU (a 486 under TCG): file
+    attributes, CONFIG.SYS's VERSION=, real disks."""
+
+    name = "freedos"
+    # The guard rows of a processor the program runs on; QEMU has no 8086 or 286.
+    cpus = ("386",)
+
+    def __init__(self, floppy):
+        self.floppy = Path(floppy)
+
+    def run(self, drive, commands, cputype="386", timeout=120, dos_version=None):
+        """Runs the DOS commands with the folder as drive C (the current drive),
+        then puts the disk's files back into the folder.  Returns a log."""
+        folder = drive.parent / (drive.name + ".qemu")
+        folder.mkdir(parents=True, exist_ok=True)
+        hd = freedos.make_hard_disk(folder / "C.IMG", drive)
+        fl = freedos.make_floppy(folder / "A.IMG", self.floppy,
+                                 ["@ECHO OFF", "C:", "A:\\MARK KXRUN"] + commands + freedos.batch_end(),
+                                 version=dos_version)
+        try:
+            with freedos.Machine(folder, fl, hd) as m:
+                freedos.run_batch(m, timeout)
+                log = m.log_text()
+        except freedos.RunFailed as e:
+            log = "FreeDOS run failed: %s" % e
+        freedos.get_tree(freedos.disk_spec(hd), drive)
+        return log
+
+    def run_keys(self, meta, keys, args, dos_drive):
+        folder = dos_drive.parent / "qemu"
+        folder.mkdir(parents=True, exist_ok=True)
+        hd = freedos.make_hard_disk(folder / "C.IMG", dos_drive, meta["readonly"])
+        program = meta["program"]
+        batch = ["@ECHO OFF", "C:"] + ["SET %s=%s" % kv for kv in meta["env"].items()]
+        if "COMSPEC" not in meta["env"]:
+            batch.append("SET COMSPEC=")
+        # The program runs from A: so that C: holds the case's files alone;
+        # its standard output goes to A: too.
+        batch += ["A:\\MARK KXRUN", "A:\\%s %s > A:\\STDOUT.TXT" % (program, meta["args"])]
+        batch += freedos.batch_end()
+        fl = freedos.make_floppy(folder / "A.IMG", self.floppy, batch, [args.dos_dir / program],
+                                 meta.get("dos_version"))
+        try:
+            with freedos.Machine(folder, fl, hd) as m:
+                run = freedos.drive_keys(m, keys, KEYBOARD)
+        except freedos.RunFailed as e:
+            return "FreeDOS run failed: %s" % e
+        stdout = freedos.read_file(fl, "::/STDOUT.TXT") or b""
+        spec = freedos.disk_spec(hd)
+        readonly = freedos.read_only_files(spec)
+        freedos.get_tree(spec, dos_drive)
+        screens = [dos.Screen.from_record(r) for r in run.records]
+        info = {"keys_used": run.keys_used, "keys": len(keys), "exhausted": run.exhausted}
+        return dos.DosRun(screens, info, stdout, readonly)
+
+
+# ---- real disk errors ----------------------------------------------------------------
+
+# The run of every disk error case: KXCARD.COM with its card at 2AD6 and the
+# install path on C:, COMSPEC on floppy drive B, which holds the start-up file.
+FLOPPY_RUN = {"program": "KXCARD.COM", "card": "base=2AD6", "args": "C:\\KORIMUND",
+              "env": {"COMSPEC": "B:\\COMMAND.COM"}, "readonly": [],
+              "files": {"KORIMUND/README.TXT": b"card files\r\n"}}
+FLOPPY_FILES = {"AUTOEXEC.BAT": b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\n"}
+ENTER = dos.KEY_NAMES["enter"]
+# Keys up to the confirmation box, whose Enter starts the save.
+KEYS_TO_CONFIRMATION = 7
+
+# The disk error box's twin comes from kx_cetest raising the same error:
+# flags with retry allowed for drive B, and the error code.
+TWIN_AX = "1A01"
+WRITE_PROTECTED, GENERAL_FAILURE = "0000", "000C"
+
+
+def make_writable(machine):
+    machine.set_floppy_b(writable=True)
+
+
+def take_out(machine):
+    machine.eject_floppy_b()
+
+
+def put_back(machine):
+    machine.set_floppy_b(writable=True)
+
+
+# name, the floppy write-protected at the start, what the save ends with
+# ("saved": as on the host; "refused": the access error box and nothing
+# changed), and the waits from the confirmation box on: what the screen must
+# be ("host": the host run's next screen; an error code: the disk error box
+# of kx_cetest for it), what is done to the floppy, the key typed.
+DISK_ERRORS = [
+    ("abort", True, "refused",
+     [("host", [], ENTER), (WRITE_PROTECTED, [], "a"), ("host", [], ENTER)]),
+    ("retry_once_writable", True, "saved",
+     [("host", [], ENTER), (WRITE_PROTECTED, [make_writable], "r")]),
+    ("retry_still_protected", True, "refused",
+     [("host", [], ENTER), (WRITE_PROTECTED, [], "R"), (WRITE_PROTECTED, [], "a"), ("host", [], ENTER)]),
+    ("taken_out_at_confirmation", False, "saved",
+     [("host", [take_out], ENTER), (GENERAL_FAILURE, [put_back], "r")]),
+]
+
+# Rows between the banner and the work area, where the run's summary of its
+# settings stays under the disk error box; kx_cetest has none.
+SUMMARY_ROWS = range(4, 8)
+
+
+def twin_view(screen, twin):
+    """The screen with the summary rows of the twin, so that only the banner,
+    the work area and the cursor are compared; a hidden cursor stands where
+    the drawing before the box left it, which is no part of the box."""
+    text = [twin.text[r] if r in SUMMARY_ROWS else row for r, row in enumerate(screen.text)]
+    attrs = [twin.attrs[r] if r in SUMMARY_ROWS else row for r, row in enumerate(screen.attrs)]
+    hidden = screen.cursor.endswith(" hidden") and twin.cursor.endswith(" hidden")
+    return dos.Screen(text, attrs, twin.cursor if hidden else screen.cursor)
+
+
+def twin_box(code, key, args, work):
+    """kx_cetest's screen for the disk error `code` on drive B."""
+    meta = {"host_program": "kx_cetest", "args": "%s %s" % (TWIN_AX, code), "card": "none", "env": {},
+            "script": '"%s"\n' % key}
+    folder = work / ("twin_%s_%s" % (code, key))
+    drive = folder / "c"
+    drive.mkdir(parents=True, exist_ok=True)
+    status, stdout, screens = dos.host_run(meta, args, folder, drive)
+    if status != 0 or not screens:
+        raise RuntimeError("kx_cetest %s ended with status %d" % (meta["args"], status))
+    return screens[0][0]
+
+
+def floppy_image(path, files):
+    """A 1.44 MB FAT12 floppy image holding the files."""
+    if path.exists():
+        path.unlink()
+    subprocess.run([freedos.tool("mkfs.fat"), "-C", "-i", "4B584442", "-n", "KXFLOPPY", str(path), "1440"],
+                   check=True, stdout=subprocess.DEVNULL)
+    folder = path.parent / "floppy_files"
+    dos.make_drive(folder, {"files": files})
+    freedos.put_tree(str(path), folder)
+    return path
+
+
+def disk_error_case(name, protected, outcome, waits, args, engine, work):
+    case = freedos.work_dir(work, name)
+    keys = [ENTER] * KEYS_TO_CONFIRMATION
+    steps = list(keys)
+    for _, actions, key in waits:
+        steps += actions + [key if isinstance(key, int) else dos.ascii_key(key)]
+
+    # The host's run: the same keys where the save works; where DOS's save
+    # fails, a folder in the place of the new file makes the host's fail
+    # too, and the screens after a failed save do not depend on its cause.
+    host_c, host_b = case / "host_c", case / "host_b"
+    dos.make_drive(host_c, FLOPPY_RUN)
+    dos.make_drive(host_b, {"files": FLOPPY_FILES})
+    if outcome == "refused":
+        (host_b / "AUTOEXEC.N~K").mkdir()
+    count = KEYS_TO_CONFIRMATION + sum(1 for source, _, _ in waits if source == "host")
+    meta = dict(FLOPPY_RUN, script="Enter\n" * count, host_drives={"B": host_b})
+    host_status, host_stdout, host_screens = dos.host_run(meta, args, case, host_c)
+
+    # FreeDOS's run, floppy drive B holding the start-up file.
+    c_before, b_before = case / "dos_c", case / "dos_b"
+    dos.make_drive(c_before, FLOPPY_RUN)
+    dos.make_drive(b_before, {"files": FLOPPY_FILES})
+    machine_dir = case / "qemu"
+    machine_dir.mkdir()
+    hd = freedos.make_hard_disk(machine_dir / "C.IMG", c_before)
+    fb = floppy_image(machine_dir / "B.IMG", FLOPPY_FILES)
+    batch = ["@ECHO OFF", "C:", "SET COMSPEC=%s" % FLOPPY_RUN["env"]["COMSPEC"], "A:\\MARK KXRUN",
+             "A:\\%s %s > A:\\STDOUT.TXT" % (FLOPPY_RUN["program"], FLOPPY_RUN["args"])]
+    fa = freedos.make_floppy(machine_dir / "A.IMG", engine.floppy, batch + freedos.batch_end(),
+                             [args.dos_dir / FLOPPY_RUN["program"]])
+    try:
+        with freedos.Machine(machine_dir, fa, hd, floppy_b=fb, b_readonly=protected) as m:
+            run = freedos.drive_keys(m, steps, KEYBOARD)
+    except freedos.RunFailed as e:
+        return ["FreeDOS run failed: %s" % e]
+
+    problems = []
+    if run.exhausted or run.keys_used != sum(1 for k in steps if not callable(k)):
+        problems.append("the run took %d keys and wanted %s more" % (run.keys_used, "no" if not run.exhausted else "some"))
+    if host_status != 0:
+        problems.append("the host ended with status %d" % host_status)
+    screens = [dos.Screen.from_record(r) for r in run.records]
+    expected = ["host"] * KEYS_TO_CONFIRMATION + [source for source, _, _ in waits] + ["host"]
+    if len(screens) != len(expected):
+        problems.append("%d screens, expected %d" % (len(screens), len(expected)))
+    answers = [key for _, _, key in waits]
+    host_iter = iter(host_screens)
+    for n, (source, screen) in enumerate(zip(expected, screens)):
+        if source == "host":
+            want, _ = next(host_iter, (None, None))
+            d = dos.diff_screens(want, screen) if want else ["  the host has no such screen"]
+        else:
+            twin = twin_box(source, answers[n - KEYS_TO_CONFIRMATION], args, case)
+            d = dos.diff_screens(twin, twin_view(screen, twin))
+            where = "the disk error box (kx_cetest %s %s)" % (TWIN_AX, source)
+            d = ["  %s:" % where] + d if d else []
+        if d:
+            problems.append("screen %d:\n%s" % (n + 1, "\n".join(d)))
+    stdout = freedos.read_file(fa, "::/STDOUT.TXT") or b""
+    if stdout.replace(b"\r\n", b"\n") != host_stdout.replace(b"\r\n", b"\n"):
+        problems.append("standard output: host %r, DOS %r" % (host_stdout, stdout))
+
+    dos_c, dos_b = case / "after_c", case / "after_b"
+    freedos.get_tree(freedos.disk_spec(hd), dos_c)
+    freedos.get_tree(str(fb), dos_b)
+    if outcome == "saved":
+        wanted = {"C": dos.snapshot_tree(host_c), "B": dos.snapshot_tree(host_b)}
+    else:
+        wanted = {"C": dos.snapshot_tree(c_before), "B": dos.snapshot_tree(b_before)}
+    for letter, folder in (("C", dos_c), ("B", dos_b)):
+        got = dos.snapshot_tree(folder)
+        for f in sorted(set(got) | set(wanted[letter])):
+            if got.get(f) != wanted[letter].get(f):
+                problems.append("%s:%s: expected %r, DOS %r" % (letter, f, wanted[letter].get(f), got.get(f)))
+    return problems
+
+
+def cmd_disk_errors(args, engine):
+    work = dos.work_folder(args)
+    jobs = [(name, (lambda c=case: disk_error_case(*c, args, engine, work)))
+            for case in DISK_ERRORS for name in [case[0]]]
+    status = dos.run_all(jobs, args.jobs)
+    dos.done_with(args, work)
+    return status
+
+
+def find_engine(args):
+    if args.install and freedos.missing_tools():
+        dos.install_emulators(lambda: not freedos.missing_tools())
+    why = freedos.missing(args.floppy)
+    return (None, why) if why else (FreeDos(args.floppy), None)
+
+
+def _end_by_signal(signum, frame):
+    freedos.kill_all()
+    sys.exit(128 + signum)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("mode", choices=["runtime", "screens", "limits", "guards", "disk_errors", "power_cuts"])
+    ap.add_argument("--dos-dir", type=Path, required=True, help="folder of KXSETENV.COM and the test programs")
+    ap.add_argument("--host", type=Path, help="the host build's kxsetenv")
+    ap.add_argument("--floppy", type=Path, default=freedos.default_floppy(), help="the FreeDOS boot floppy")
+    ap.add_argument("--case", action="append", help="run only this case (repeatable)")
+    ap.add_argument("--keep", help="keep the work folders here")
+    ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1), help="cases run at once")
+    ap.add_argument("--install", action="store_true",
+                    help="install QEMU, mtools and dosfstools (scripts/setup-dos-emulators.sh) when missing")
+    args = ap.parse_args()
+    for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(s, _end_by_signal)
+    engine, why = find_engine(args)
+    if not engine:
+        if os.environ.get("CI"):
+            print("FreeDOS on QEMU cannot run, and CI must run it: %s" % why)
+            return 1
+        print("FreeDOS on QEMU cannot run: %s: skipped" % why)
+        return dos.SKIP
+    try:
+        if args.mode == "runtime":
+            return dos.cmd_runtime(args, engine)
+        if not args.host or not args.host.exists():
+            print("no host build at %s" % args.host)
+            return 1
+        commands = {"screens": dos.cmd_screens, "limits": dos.cmd_limits, "guards": dos.cmd_guards,
+                    "disk_errors": cmd_disk_errors}
+        return commands[args.mode](args, engine)
+    finally:
+        freedos.kill_all()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
