@@ -30,7 +30,6 @@ import signal
 import socket
 import struct
 import subprocess
-import tempfile
 import threading
 import time
 from pathlib import Path
@@ -96,7 +95,7 @@ RUNNING = b" KXRUN\r"
 ENDED = b" KXEND\r"
 
 
-def batch_end(status_file=None):
+def batch_end():
     """Batch lines that end QEMU with the exit status of the command before
     them (0 to 9, 9 for anything above), after one more key."""
     lines = ["IF ERRORLEVEL %d A:\\DONE %d KXEND" % (n, n) for n in range(9, 0, -1)]
@@ -113,13 +112,13 @@ SECTOR = 512
 # and fails every write.
 HEADS, SECTORS, CYLINDERS = 16, 63, 65
 DISK_SECTORS = HEADS * SECTORS * CYLINDERS
-PART_START = SECTORS  # the first sector of the second track... of head 1
+PART_START = SECTORS  # on the second track (cylinder 0, head 1), as DOS puts it
 PART_SECTORS = DISK_SECTORS - PART_START
 PART_OFFSET = PART_START * SECTOR
 
 
-def mtools(*argv, data=None):
-    proc = subprocess.run(list(argv), env=MTOOLS_ENV, input=data, stdout=subprocess.PIPE,
+def mtools(*argv):
+    proc = subprocess.run(list(argv), env=MTOOLS_ENV, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE)
     if proc.returncode:
         raise RuntimeError("%s: %s" % (" ".join(map(str, argv)), proc.stderr.decode(errors="replace")))
@@ -147,11 +146,13 @@ def make_hard_disk(image, folder=None, readonly=()):
     """A hard disk image of one FAT16 partition holding the folder's files;
     `readonly` names files (paths below the folder) to mark read-only."""
     image = Path(image)
+    image.parent.mkdir(parents=True, exist_ok=True)
     if image.exists():
         image.unlink()
-    # A fixed volume serial number, so that two disks made alike are alike.
+    # A fixed volume serial number, so that two disks made alike are alike;
+    # no volume label, which would be an entry of the root directory.
     subprocess.run([tool("mkfs.fat"), "-C", "--offset", str(PART_START), "-F", "16", "-h", str(PART_START),
-                    "-g", "%d/%d" % (HEADS, SECTORS), "-M", "0xF8", "-i", "4B584453", "-n", "KXSETENV",
+                    "-g", "%d/%d" % (HEADS, SECTORS), "-M", "0xF8", "-i", "4B584453",
                     str(image), str(PART_SECTORS * SECTOR // 1024)],
                    check=True, stdout=subprocess.DEVNULL)
     mbr = bytearray(SECTOR)
@@ -167,6 +168,29 @@ def make_hard_disk(image, folder=None, readonly=()):
         for name in readonly:
             mtools("mattrib", "-i", disk_spec(image), "+r", _dos_name(name))
     return image
+
+
+def disk_region(image, offset):
+    """What the sector at byte `offset` of the hard disk image holds, in
+    words: the partition's boot sector, a copy of the FAT, the root
+    directory, or a data cluster."""
+    with open(image, "rb") as f:
+        f.seek(PART_OFFSET)
+        boot = f.read(SECTOR)
+    per_cluster, reserved, fats, root_entries = boot[13], *struct.unpack_from("<HBH", boot, 14)
+    per_fat = struct.unpack_from("<H", boot, 22)[0]
+    sector = (offset - PART_OFFSET) // SECTOR
+    root = reserved + fats * per_fat
+    data = root + root_entries * 32 // SECTOR
+    if sector < 0:
+        return "the partition table"
+    if sector < reserved:
+        return "the boot sector"
+    if sector < root:
+        return "FAT %d" % ((sector - reserved) // per_fat + 1)
+    if sector < data:
+        return "the root directory"
+    return "cluster %d" % ((sector - data) // per_cluster + 2)
 
 
 def disk_spec(image):
@@ -189,13 +213,39 @@ def _root_entries(spec):
     return mtools("mdir", "-b", "-i", spec, "::/").split()
 
 
+def read_tree(spec):
+    """The image's folders (a set) and files (path: bytes, or None when mtools
+    cannot read the file, as when a cut left its cluster chain broken), by
+    their paths below the root, upper case, "/" between names."""
+    folders, files = set(), {}
+    if not _root_entries(spec):
+        return folders, files
+    for line in mtools("mdir", "-/", "-b", "-i", spec, "::/").decode(errors="replace").splitlines():
+        name = line.strip()
+        if not name.startswith("::/") or name == "::/":
+            continue
+        rel = name[3:].upper()
+        if rel.endswith("/"):
+            folders.add(rel.rstrip("/"))
+        else:
+            files[rel] = read_file(spec, name)
+    return folders, files
+
+
 def get_tree(spec, folder):
-    """Replaces the folder's contents with the files of the FAT image."""
+    """Replaces the folder's contents with the folders and files of the FAT
+    image; a file that cannot be read is an error."""
     folder = Path(folder)
     shutil.rmtree(folder, ignore_errors=True)
     folder.mkdir(parents=True)
-    if _root_entries(spec):
-        mtools("mcopy", "-s", "-n", "-i", spec, "::/", str(folder) + "/")
+    folders, files = read_tree(spec)
+    for d in sorted(folders):
+        (folder / d).mkdir(parents=True, exist_ok=True)
+    for name, data in files.items():
+        if data is None:
+            raise RuntimeError("%s: %s cannot be read" % (spec, name))
+        (folder / name).parent.mkdir(parents=True, exist_ok=True)
+        (folder / name).write_bytes(data)
 
 
 def read_only_files(spec):
@@ -240,6 +290,123 @@ def make_floppy(image, source, autoexec, files=(), version=None):
     return image
 
 
+# ---- a disk that counts its writes ---------------------------------------------------
+
+class _ProtocolError(RuntimeError):
+    pass
+
+
+class CountingDisk:
+    """An NBD server (fixed newstyle handshake, simple replies) for one QEMU,
+    serving a raw image file on a Unix socket, so that the harness sees every
+    write the machine makes.  With `cut_at` n, write n (from 0) is not made:
+    the machine is killed when it asks for it, as by a power cut, and the
+    image holds exactly the writes before it."""
+
+    MAGIC_OPTS = 0x49484156454F5054  # "IHAVEOPT"
+    MAGIC_REPLY = 0x3E889045565A9
+    MAGIC_REQUEST = 0x25609513
+    MAGIC_SIMPLE = 0x67446698
+    FLAGS = 1 | 4  # HAS_FLAGS | SEND_FLUSH
+
+    def __init__(self, image, sock_path, cut_at=None):
+        self.image = Path(image)
+        self.size = self.image.stat().st_size
+        self.sock_path = Path(sock_path)
+        self.cut_at = cut_at
+        self.writes = 0        # writes made
+        self.written = []      # (offset, length) of each write made
+        self.cut = threading.Event()
+        self.machine = None
+        self.error = None
+        if self.sock_path.exists():
+            self.sock_path.unlink()
+        self.listener = socket.socket(socket.AF_UNIX)
+        self.listener.bind(str(self.sock_path))
+        self.listener.listen(1)
+        self.thread = threading.Thread(target=self._serve, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.listener.close()
+        self.thread.join(10)
+
+    def _serve(self):
+        try:
+            conn, _ = self.listener.accept()
+        except OSError:
+            return  # closed before QEMU came
+        with conn, open(self.image, "r+b") as disk:
+            try:
+                self._handshake(conn)
+                self._transmit(conn, disk)
+            except _ProtocolError as e:
+                self.error = e
+            except (OSError, EOFError):
+                pass  # QEMU ended: killed, or at the end of its run
+
+    @staticmethod
+    def _recv(conn, n):
+        data = bytearray()
+        while len(data) < n:
+            chunk = conn.recv(n - len(data))
+            if not chunk:
+                raise EOFError("the NBD client went away")
+            data += chunk
+        return bytes(data)
+
+    def _reply(self, conn, option, kind, data=b""):
+        conn.sendall(struct.pack(">QIII", self.MAGIC_REPLY, option, kind, len(data)) + data)
+
+    def _handshake(self, conn):
+        conn.sendall(b"NBDMAGIC" + struct.pack(">QH", self.MAGIC_OPTS, 1 | 2))  # FIXED_NEWSTYLE | NO_ZEROES
+        self._recv(conn, 4)
+        while True:
+            magic, option, length = struct.unpack(">QII", self._recv(conn, 16))
+            data = self._recv(conn, length)
+            if magic != self.MAGIC_OPTS:
+                raise _ProtocolError("bad NBD option")
+            if option == 1:  # EXPORT_NAME: the old way into transmission
+                conn.sendall(struct.pack(">QH", self.size, self.FLAGS))
+                return
+            if option in (6, 7):  # INFO, GO
+                self._reply(conn, option, 3, struct.pack(">HQH", 0, self.size, self.FLAGS))
+                self._reply(conn, option, 1)
+                if option == 7:
+                    return
+            elif option == 2:  # ABORT
+                self._reply(conn, option, 1)
+                raise _ProtocolError("the NBD client gave up")
+            else:
+                self._reply(conn, option, 0x80000001)  # ERR_UNSUP
+
+    def _transmit(self, conn, disk):
+        while True:
+            magic, _, kind, handle, offset, length = struct.unpack(">IHHQQI", self._recv(conn, 28))
+            if magic != self.MAGIC_REQUEST:
+                raise _ProtocolError("bad NBD request")
+            error, data = 0, b""
+            if kind == 0:  # READ
+                disk.seek(offset)
+                data = disk.read(length)
+            elif kind == 1:  # WRITE
+                payload = self._recv(conn, length)
+                if self.cut_at is not None and self.writes == self.cut_at:
+                    self.cut.set()
+                    self.machine.proc.kill()
+                    return
+                disk.seek(offset)
+                disk.write(payload)
+                disk.flush()
+                self.writes += 1
+                self.written.append((offset, length))
+            elif kind == 2:  # DISC
+                return
+            elif kind != 3:  # FLUSH needs nothing: every write is made at once
+                error = 22  # EINVAL
+            conn.sendall(struct.pack(">IIQ", self.MAGIC_SIMPLE, error, handle) + data)
+
+
 # ---- the machine ---------------------------------------------------------------------
 
 # Every QEMU still running, so that no way out of the harness leaves one.
@@ -280,6 +447,8 @@ class Machine:
         self.floppy, self.hard_disk = floppy, hard_disk
         self.floppy_b, self.b_readonly = floppy_b, b_readonly
         self.hard_disk_nbd = hard_disk_nbd
+        if hard_disk_nbd:
+            hard_disk_nbd.machine = self
         self.proc = None
         self.qmp_file = None
         self.started = None
@@ -294,7 +463,8 @@ class Machine:
         if self.floppy_b:
             argv += ["-drive", "file=%s,if=floppy,index=1,format=raw%s"
                      % (self.floppy_b, ",readonly=on" if self.b_readonly else "")]
-        disk = self.hard_disk or (self.hard_disk_nbd and "nbd+unix:///?socket=%s" % self.hard_disk_nbd)
+        disk = self.hard_disk or (self.hard_disk_nbd and
+                                  "nbd+unix:///?socket=%s" % self.hard_disk_nbd.sock_path)
         if disk:
             # An empty CD-ROM drive as the slave of the disk's channel: the
             # BIOS's probe of an absent slave now and then waits out its 32 s
@@ -328,7 +498,10 @@ class Machine:
             with _LIVE_LOCK:
                 _LIVE.discard(self.proc)
         if self.qmp_file:
-            self.qmp_file.close()
+            try:
+                self.qmp_file.close()
+            except OSError:
+                pass  # what was left to send goes nowhere: QEMU is gone
             self.qmp_file = None
         if not self.log.closed:
             self.log.close()
@@ -613,6 +786,3 @@ def work_dir(parent, name):
     d.mkdir(parents=True)
     return d
 
-
-def temp_root():
-    return Path(tempfile.mkdtemp(prefix="kxfdos-"))

@@ -12,7 +12,7 @@
 set(kx_run_qemu ${KX_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/dos/run_qemu.py)
 set(kx_fdos_modes runtime)
 if(TARGET kxsetenv)
-  list(APPEND kx_fdos_modes screens limits guards disk_errors)
+  list(APPEND kx_fdos_modes screens limits guards disk_errors power_cuts)
 endif()
 set(kx_fdos_tests)
 foreach(mode ${kx_fdos_modes})

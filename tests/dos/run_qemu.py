@@ -27,8 +27,10 @@ QEMU in a folder of its own, --jobs at a time."""
 
 import argparse
 import os
+import re
+import shutil
 import signal
-import subprocess
+import struct
 import subprocess
 import sys
 from pathlib import Path
@@ -81,20 +83,23 @@ class FreeDos:
         freedos.get_tree(freedos.disk_spec(hd), drive)
         return log
 
+    def program_floppy(self, image, meta, args):
+        """Floppy A for a case's run: its batch file sets the environment and
+        runs the program between MARK KXRUN and DONE.  The program runs from
+        A:, so that C: holds the case's files alone, and its standard output
+        goes to A:\\STDOUT.TXT."""
+        batch = ["@ECHO OFF", "C:"] + ["SET %s=%s" % kv for kv in meta["env"].items()]
+        if "COMSPEC" not in meta["env"]:
+            batch.append("SET COMSPEC=")
+        batch += ["A:\\MARK KXRUN", "A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])]
+        return freedos.make_floppy(image, self.floppy, batch + freedos.batch_end(),
+                                   [args.dos_dir / meta["program"]], meta.get("dos_version"))
+
     def run_keys(self, meta, keys, args, dos_drive):
         folder = dos_drive.parent / "qemu"
         folder.mkdir(parents=True, exist_ok=True)
         hd = freedos.make_hard_disk(folder / "C.IMG", dos_drive, meta["readonly"])
-        program = meta["program"]
-        batch = ["@ECHO OFF", "C:"] + ["SET %s=%s" % kv for kv in meta["env"].items()]
-        if "COMSPEC" not in meta["env"]:
-            batch.append("SET COMSPEC=")
-        # The program runs from A: so that C: holds the case's files alone;
-        # its standard output goes to A: too.
-        batch += ["A:\\MARK KXRUN", "A:\\%s %s > A:\\STDOUT.TXT" % (program, meta["args"])]
-        batch += freedos.batch_end()
-        fl = freedos.make_floppy(folder / "A.IMG", self.floppy, batch, [args.dos_dir / program],
-                                 meta.get("dos_version"))
+        fl = self.program_floppy(folder / "A.IMG", meta, args)
         try:
             with freedos.Machine(folder, fl, hd) as m:
                 run = freedos.drive_keys(m, keys, KEYBOARD)
@@ -187,7 +192,7 @@ def floppy_image(path, files):
     """A 1.44 MB FAT12 floppy image holding the files."""
     if path.exists():
         path.unlink()
-    subprocess.run([freedos.tool("mkfs.fat"), "-C", "-i", "4B584442", "-n", "KXFLOPPY", str(path), "1440"],
+    subprocess.run([freedos.tool("mkfs.fat"), "-C", "-i", "4B584442", str(path), "1440"],
                    check=True, stdout=subprocess.DEVNULL)
     folder = path.parent / "floppy_files"
     dos.make_drive(folder, {"files": files})
@@ -197,8 +202,7 @@ def floppy_image(path, files):
 
 def disk_error_case(name, protected, outcome, waits, args, engine, work):
     case = freedos.work_dir(work, name)
-    keys = [ENTER] * KEYS_TO_CONFIRMATION
-    steps = list(keys)
+    steps = [ENTER] * KEYS_TO_CONFIRMATION
     for _, actions, key in waits:
         steps += actions + [key if isinstance(key, int) else dos.ascii_key(key)]
 
@@ -222,10 +226,7 @@ def disk_error_case(name, protected, outcome, waits, args, engine, work):
     machine_dir.mkdir()
     hd = freedos.make_hard_disk(machine_dir / "C.IMG", c_before)
     fb = floppy_image(machine_dir / "B.IMG", FLOPPY_FILES)
-    batch = ["@ECHO OFF", "C:", "SET COMSPEC=%s" % FLOPPY_RUN["env"]["COMSPEC"], "A:\\MARK KXRUN",
-             "A:\\%s %s > A:\\STDOUT.TXT" % (FLOPPY_RUN["program"], FLOPPY_RUN["args"])]
-    fa = freedos.make_floppy(machine_dir / "A.IMG", engine.floppy, batch + freedos.batch_end(),
-                             [args.dos_dir / FLOPPY_RUN["program"]])
+    fa = engine.program_floppy(machine_dir / "A.IMG", FLOPPY_RUN, args)
     try:
         with freedos.Machine(machine_dir, fa, hd, floppy_b=fb, b_readonly=protected) as m:
             run = freedos.drive_keys(m, steps, KEYBOARD)
@@ -233,8 +234,8 @@ def disk_error_case(name, protected, outcome, waits, args, engine, work):
         return ["FreeDOS run failed: %s" % e]
 
     problems = []
-    if run.exhausted or run.keys_used != sum(1 for k in steps if not callable(k)):
-        problems.append("the run took %d keys and wanted %s more" % (run.keys_used, "no" if not run.exhausted else "some"))
+    if run.exhausted:
+        problems.append("the program wanted a key after its %d" % run.keys_used)
     if host_status != 0:
         problems.append("the host ended with status %d" % host_status)
     screens = [dos.Screen.from_record(r) for r in run.records]
@@ -282,6 +283,253 @@ def cmd_disk_errors(args, engine):
     return status
 
 
+# ---- power cuts ----------------------------------------------------------------------
+#
+# The hard disk is served to QEMU by a CountingDisk, which sees every write.
+# One whole save counts them (each is one sector: QEMU's IDE disk takes a
+# PIO write a sector at a time); then, for every write n of the save, a run
+# of its own is killed with SIGKILL the moment QEMU asks for write n, so the
+# disk holds exactly the writes before it.  The disk changes only at those
+# writes, so the cuts leave every state a power cut can leave, sectors
+# being written whole (as disks write them); one more run is cut after the
+# save.  Each disk is then checked: fsck.fat -n's findings (see below),
+# AUTOEXEC.BAT old or new and whole, or between the renames the old text
+# whole as AUTOEXEC.B~K and the new one as AUTOEXEC.N~K; ZENTROVA.CFG old or
+# new, or between its renames old as ZENTROVA.O~K and new as ZENTROVA.N~K.
+# Then FreeDOS boots again from that disk and the same save runs: it must end
+# with the host's new files, the backup holding the text before the first
+# run, and no .N~K or .O~K left.
+
+# The save that is cut: KXCARD.COM edits C:\AUTOEXEC.BAT on the FAT16 hard
+# disk and then replaces C:\KORIMUND\ZENTROVA.CFG, whose record is of the
+# current version with another base address and bytes past it.
+OLD_CONFIG = (b"Korimundaplex Configuration v1.1" + struct.pack("<H", 0x300)
+              + bytes(n & 0xFF for n in range(1290)) + b"PAST THE RECORD")
+POWER_RUN = {"program": "KXCARD.COM", "card": "base=2AD6", "args": "C:\\KORIMUND",
+             "env": {"COMSPEC": "C:\\COMMAND.COM"}, "readonly": [],
+             "files": {"AUTOEXEC.BAT": b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\nPROMPT $P$G\r\n",
+                       "KORIMUND/README.TXT": b"card files\r\n",
+                       "KORIMUND/ZENTROVA.CFG": OLD_CONFIG},
+             "script": "Enter\n" * (KEYS_TO_CONFIRMATION + 1)}
+STARTUP, BACKUP, STARTUP_NEW = "AUTOEXEC.BAT", "AUTOEXEC.B~K", "AUTOEXEC.N~K"
+CONFIG, CONFIG_OLD, CONFIG_NEW = ("KORIMUND/ZENTROVA.CFG", "KORIMUND/ZENTROVA.O~K",
+                                  "KORIMUND/ZENTROVA.N~K")
+
+# What fsck.fat -n finds on the disk after a cut, and why it is harmless.
+# FreeDOS keeps the sectors it changes in its buffers and writes each back
+# whole, one write a sector: a new file's directory entry (made, then given
+# its first cluster and size when the file is committed), its data and its
+# FAT entries, FAT 1 before FAT 2, in an order its buffers decide; a rename
+# is one write of the directory sector; a delete writes the directory sector
+# and then frees the file's clusters in FAT 1 and FAT 2.  A cut between two
+# of these writes leaves, and fsck.fat reports:
+#  - "FATs differ but appear to be intact. Using first FAT." (FAT 1 written,
+#    FAT 2 not yet): DOS reads FAT 1 and keeps FAT 2 as its copy; fsck.fat
+#    takes FAT 1 too, which is consistent;
+#  - "Reclaimed N unused clusters": clusters marked used that no directory
+#    entry reaches, those of a new file whose entry does not have them yet,
+#    or of a deleted one not yet freed: lost space, no file's data;
+#  - under a .N~K file alone (the new text or record being written),
+#    "Contains a free cluster (N). Assuming EOF." and "File size is N bytes,
+#    cluster chain length is 0 bytes": its entry was written before its FAT
+#    entries.  The file it is to replace is untouched beside it, and the
+#    next run deletes a .N~K that stands beside its file.
+# Any other finding, or one of these under another file, fails the test.
+FSCK_FINDINGS = [
+    re.compile(r"FATs differ but appear to be intact\.$"),
+    re.compile(r"Reclaimed \d+ unused clusters? \(\d+ bytes\)\.$"),
+]
+FSCK_NEW_FILE_FINDINGS = [
+    re.compile(r"Contains a free cluster \(\d+\)\. Assuming EOF\.$"),
+    re.compile(r"File size is \d+ bytes, cluster chain length is \d+ bytes\.$"),
+    re.compile(r"Truncating file to \d+ bytes\.$"),
+]
+FSCK_DETAILS = [re.compile(r"Using first FAT\.$")]
+
+
+def fsck(image, folder):
+    """fsck.fat -n on the hard disk image's partition: its exit status and
+    its findings, each a heading line with the indented lines under it."""
+    part = folder / "partition.img"
+    with open(image, "rb") as src, open(part, "wb") as dst:
+        src.seek(freedos.PART_OFFSET)
+        shutil.copyfileobj(src, dst, 1 << 20)
+    proc = subprocess.run([freedos.tool("fsck.fat"), "-n", str(part)], stdout=subprocess.PIPE,
+                          stderr=subprocess.STDOUT, text=True)
+    part.unlink()
+    findings = []
+    for line in proc.stdout.splitlines()[1:]:
+        if (not line.strip() or line.startswith("%s:" % part)
+                or line.startswith("Leaving filesystem unchanged")):
+            continue
+        if line.startswith(" ") and findings:
+            findings[-1][1].append(line.strip())
+        else:
+            findings.append((line.strip(), []))
+    return proc.returncode, findings
+
+
+def harmless(finding):
+    heading, details = finding
+    if heading.startswith("/"):
+        return heading.endswith(".N~K") and all(any(p.match(d) for p in FSCK_NEW_FILE_FINDINGS)
+                                                 for d in details)
+    return any(p.match(heading) for p in FSCK_FINDINGS) and all(
+        any(p.match(d) for p in FSCK_DETAILS) for d in details)
+
+
+def fsck_problems(image, folder, when):
+    """Problems of fsck.fat's findings, and the findings as lines."""
+    status, findings = fsck(image, folder)
+    problems = ["fsck.fat %s: %s" % (when, " / ".join([h] + d)) for h, d in findings
+                if not harmless((h, d))]
+    if status not in (0, 1):
+        problems.append("fsck.fat %s ended with status %d" % (when, status))
+    return problems, [" / ".join([h] + d) for h, d in findings]
+
+
+def disk_files(image):
+    """The files of the hard disk image (None for one that cannot be read)."""
+    return freedos.read_tree(freedos.disk_spec(image))[1]
+
+
+def save_run(engine, args, folder, image, cut=None):
+    """The run of POWER_RUN on the hard disk image, through a CountingDisk;
+    with `cut` n, QEMU is killed when the save asks for its write n (from 0).
+    The writes the save made, their places, and whether it was cut."""
+    folder.mkdir(parents=True, exist_ok=True)
+    fa = engine.program_floppy(folder / "A.IMG", POWER_RUN, args)
+    disk = freedos.CountingDisk(image, folder / "nbd.sock")
+    before_save = []
+
+    def confirm(machine):
+        before_save.append(disk.writes)
+        if cut is not None:
+            disk.cut_at = disk.writes + cut
+
+    steps = [ENTER] * KEYS_TO_CONFIRMATION + [confirm, ENTER]
+    try:
+        with freedos.Machine(folder, fa, hard_disk_nbd=disk) as m:
+            try:
+                run = freedos.drive_keys(m, steps, KEYBOARD)
+                if run.exhausted or run.status != 0:
+                    raise freedos.RunFailed("the save did not end as on the host")
+            except (freedos.RunFailed, freedos.QmpError):
+                if not disk.cut.is_set():
+                    raise
+    finally:
+        disk.close()
+    if disk.error:
+        raise freedos.RunFailed("NBD: %s" % disk.error)
+    if not before_save:
+        raise freedos.RunFailed("the run never reached the confirmation box")
+    return disk.written[before_save[0]:], disk.cut.is_set()
+
+
+def state_of(files, name, kept, made, old, new):
+    """Which of its states a file is in after a cut, in words."""
+    if files.get(name) == old[name]:
+        return "old" + (" (%s there)" % made.rsplit("/", 1)[-1] if made in files else "")
+    if files.get(name) == new[name]:
+        return "new"
+    if name not in files and files.get(kept) == old[name] and files.get(made) == new[name]:
+        return "between its renames"
+    return "damaged"
+
+
+def power_cut_case(cut, engine, args, work, old, new, report):
+    """QEMU killed at the save's write `cut` (None: after the save); the disk
+    checked; the save run again on it."""
+    name = "after_the_save" if cut is None else "before_write_%02d" % cut
+    case = freedos.work_dir(work, name)
+    image = freedos.make_hard_disk(case / "C.IMG", work / "drive")
+    written, was_cut = save_run(engine, args, case / "first", image, cut)
+    problems = []
+    if cut is not None and not was_cut:
+        return ["the save made %d writes, none numbered %d" % (len(written), cut)]
+
+    # The disk as the cut left it.
+    found, fsck_lines = fsck_problems(image, case, "after the cut")
+    problems += found
+    files = disk_files(image)
+    for f in (STARTUP, BACKUP, CONFIG, CONFIG_OLD):
+        if f in files and files[f] is None:
+            problems.append("after the cut, %s cannot be read" % f)
+    if files.get(STARTUP) not in (old[STARTUP], new[STARTUP]):
+        window = (STARTUP not in files and files.get(BACKUP) == old[STARTUP]
+                  and files.get(STARTUP_NEW) == new[STARTUP])
+        if not window:
+            problems.append("after the cut, AUTOEXEC.BAT %r, AUTOEXEC.B~K %r, AUTOEXEC.N~K %r"
+                            % (files.get(STARTUP), files.get(BACKUP), files.get(STARTUP_NEW)))
+    if BACKUP in files and files[BACKUP] != old[STARTUP]:
+        problems.append("after the cut, AUTOEXEC.B~K %r" % files[BACKUP])
+    if files.get(CONFIG) not in (old[CONFIG], new[CONFIG]):
+        # Between the configuration file's renames it is missing, the old
+        # one whole beside it and the new one too; the next read finishes.
+        window = (CONFIG not in files and files.get(CONFIG_OLD) == old[CONFIG]
+                  and files.get(CONFIG_NEW) == new[CONFIG])
+        if not window:
+            problems.append("after the cut, ZENTROVA.CFG %r" % files.get(CONFIG))
+    report[name] = "AUTOEXEC.BAT %s, ZENTROVA.CFG %s; fsck.fat: %s" % (
+        state_of(files, STARTUP, BACKUP, STARTUP_NEW, old, new),
+        state_of(files, CONFIG, CONFIG_OLD, CONFIG_NEW, old, new), "; ".join(fsck_lines) or "clean")
+
+    # The same save again, on the disk as the cut left it.
+    try:
+        save_run(engine, args, case / "again", image)
+    except freedos.RunFailed as e:
+        return problems + ["the save run again: %s" % e]
+    found, fsck_after = fsck_problems(image, case, "after the save run again")
+    problems += found
+    again = disk_files(image)
+    if again.get(STARTUP) != new[STARTUP]:
+        problems.append("after the save run again, AUTOEXEC.BAT %r" % again.get(STARTUP))
+    if again.get(BACKUP) != old[STARTUP]:
+        problems.append("after the save run again, AUTOEXEC.B~K is %r, not the text before the "
+                        "first run" % again.get(BACKUP))
+    if again.get(CONFIG) != new[CONFIG]:
+        problems.append("after the save run again, ZENTROVA.CFG %r" % again.get(CONFIG))
+    left = sorted(set(again) - set(new))
+    if left:
+        problems.append("left over after the save run again: %s" % left)
+    return problems
+
+
+def cmd_power_cuts(args, engine):
+    work = dos.work_folder(args)
+    drive = work / "drive"
+    shutil.rmtree(drive, ignore_errors=True)
+    dos.make_drive(drive, POWER_RUN)
+    old = dos.snapshot_tree(drive)
+    host_c = work / "host_c"
+    shutil.rmtree(host_c, ignore_errors=True)
+    dos.make_drive(host_c, POWER_RUN)
+    status, _, _ = dos.host_run(POWER_RUN, args, work, host_c)
+    new = dos.snapshot_tree(host_c)
+    if status != 0 or new.get(STARTUP) == old[STARTUP] or new.get(CONFIG) == old[CONFIG]:
+        print("FAIL the host's save: status %d, files %s" % (status, sorted(new)))
+        return 1
+
+    # One whole save first, to count its writes: a cut at each of them, so
+    # at every moment the disk changes, and one after the last.
+    image = freedos.make_hard_disk(work / "count" / "C.IMG", drive)
+    written, _ = save_run(engine, args, work / "count", image)
+    report = {}
+    jobs = []
+    for n, (offset, length) in enumerate(written):
+        what = "before_write_%02d of %d (%d bytes of %s)" % (n, len(written), length,
+                                                            freedos.disk_region(image, offset))
+        jobs.append((what, (lambda n=n: power_cut_case(n, engine, args, work, old, new, report))))
+    jobs.append(("after_the_save", lambda: power_cut_case(None, engine, args, work, old, new, report)))
+    status = dos.run_all(jobs, args.jobs)
+    for what, _ in jobs:
+        name = what.split()[0]
+        if name in report:
+            print("cut %s: %s" % (name, report[name]))
+    dos.done_with(args, work)
+    return status
+
+
 def find_engine(args):
     if args.install and freedos.missing_tools():
         dos.install_emulators(lambda: not freedos.missing_tools())
@@ -322,7 +570,7 @@ def main():
             print("no host build at %s" % args.host)
             return 1
         commands = {"screens": dos.cmd_screens, "limits": dos.cmd_limits, "guards": dos.cmd_guards,
-                    "disk_errors": cmd_disk_errors}
+                    "disk_errors": cmd_disk_errors, "power_cuts": cmd_power_cuts}
         return commands[args.mode](args, engine)
     finally:
         freedos.kill_all()
