@@ -26,7 +26,9 @@ E is dosbox (Debian's DOSBox 0.74, run with SDL_VIDEODRIVER=dummy) or
 dosbox-x (npm's emulators under node, through dosboxx.js).  When the
 emulator is missing, --install runs scripts/setup-dos-emulators.sh;
 otherwise the run is skipped (exit status 77, which CTest is told means
-skipped).  Cases run in parallel, --jobs at a time."""
+skipped).  Cases run in parallel, --jobs at a time.  run_qemu.py runs the
+same checks on FreeDOS under QEMU, with this module's cases and
+comparisons and an engine of its own."""
 
 import argparse
 import concurrent.futures

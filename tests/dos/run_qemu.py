@@ -88,7 +88,8 @@ class FreeDos:
         runs the program between MARK KXRUN and DONE.  The program runs from
         A:, so that C: holds the case's files alone, and its standard output
         goes to A:\\STDOUT.TXT."""
-        batch = ["@ECHO OFF", "C:"] + ["SET %s=%s" % kv for kv in meta["env"].items()]
+        batch = ["@ECHO OFF", "C:"] + meta.get("setup", [])
+        batch += ["SET %s=%s" % kv for kv in meta["env"].items()]
         if "COMSPEC" not in meta["env"]:
             batch.append("SET COMSPEC=")
         batch += ["A:\\MARK KXRUN", "A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])]
@@ -538,8 +539,10 @@ def find_engine(args):
 
 
 def _end_by_signal(signum, frame):
+    # At once: the worker threads would go on with the cases still queued.
+    # A QEMU started meanwhile dies with its thread (PR_SET_PDEATHSIG).
     freedos.kill_all()
-    sys.exit(128 + signum)
+    os._exit(128 + signum)
 
 
 def main():
