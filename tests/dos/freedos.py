@@ -639,8 +639,9 @@ _QCODES = {
     0x1A: "bracket_left", 0x1B: "bracket_right", 0x1C: "ret", 0x27: "semicolon",
     0x28: "apostrophe", 0x29: "grave_accent", 0x2B: "backslash", 0x33: "comma", 0x34: "dot",
     0x35: "slash", 0x39: "spc",
-    # The cursor keys of the keypad, which give the codes the host names
-    # (the grey keys' E0 codes may differ in the low byte).
+    # The cursor keys of the keypad (Num Lock is off), which give the codes
+    # the host names; the grey keys' would rest on how the BIOS reads their
+    # E0 prefix.
     0x47: "kp_7", 0x48: "kp_8", 0x4B: "kp_4", 0x4D: "kp_6", 0x4F: "kp_1", 0x50: "kp_2",
     0x52: "kp_0", 0x53: "kp_decimal", 0x49: "kp_9", 0x51: "kp_3",
 }
@@ -651,6 +652,8 @@ for _row, _first in (("qwertyuiop", 0x10), ("asdfghjkl", 0x1E), ("zxcvbnm", 0x2C
         _QCODES[_first + _i] = _c
 for _i in range(10):
     _QCODES[0x3B + _i] = "f%d" % (_i + 1)
+# Keys whose BIOS code has no character: the function and cursor keys.
+_NO_CHARACTER = set(range(0x3B, 0x45)) | {0x47, 0x48, 0x49, 0x4B, 0x4D, 0x4F, 0x50, 0x51, 0x52, 0x53}
 # Ctrl with a key, as the BIOS codes it: Ctrl-End, Ctrl-Home, ...
 _CTRL_SCANS = {0x75: 0x4F, 0x77: 0x47, 0x73: 0x4B, 0x74: 0x4D, 0x76: 0x51, 0x84: 0x49}
 
@@ -664,10 +667,10 @@ def qcodes(code, scan_of, shifted):
     if ch == 0 and scan in _CTRL_SCANS:
         return ["ctrl", _QCODES[_CTRL_SCANS[scan]]]
     key = _QCODES.get(scan)
-    if key is None:
+    if key is None or (ch == 0 and scan not in _NO_CHARACTER):
         raise ValueError("no key gives the code %04X" % code)
     c = chr(ch)
-    if ch == 0 or (ch in (0x08, 0x09, 0x0D, 0x1B) and scan in (0x0E, 0x0F, 0x1C, 0x01)):
+    if ch == 0 or (scan, ch) in ((0x0E, 0x08), (0x0F, 0x09), (0x1C, 0x0D), (0x01, 0x1B)):
         return [key]
     if scan_of.get(c) == scan:
         return (["shift"] if c in shifted else []) + [key]
@@ -678,7 +681,7 @@ def qcodes(code, scan_of, shifted):
 
 # ---- running a program by its keys -----------------------------------------------------
 
-POLL = 0.03          # seconds between looks at the machine
+POLL = 0.03          # seconds between looks: the screen must stay still over one
 HOLD_MS = 20         # how long send-key holds a key down
 KEY_GAP = 0.06       # the least time between two keys: the last one released
 WAIT_TIMEOUT = 60    # the longest a program may take to want its next key
@@ -717,7 +720,7 @@ class KeyedRun:
     end, the keys used, whether the program wanted more, its exit status."""
 
     def __init__(self):
-        self.records, self.looks = [], []
+        self.records = []
         self.keys_used = 0
         self.exhausted = False
         self.status = None
@@ -734,7 +737,6 @@ def drive_keys(machine, steps, keyboard, timeout=WAIT_TIMEOUT):
     pending = list(steps)
     while True:
         look = wait_for_key_wait(machine, taken_from, timeout)
-        run.looks.append(look)
         run.records.append(look.record())
         if look.marker() == "ended":
             run.status = look.end_status()
