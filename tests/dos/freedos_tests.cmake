@@ -22,3 +22,7 @@ foreach(mode ${kx_fdos_modes})
 endforeach()
 set_tests_properties(${kx_fdos_tests} PROPERTIES FIXTURES_REQUIRED kx_dos_build
                      SKIP_RETURN_CODE 77 TIMEOUT 900)
+if(TEST fdos_power_cuts)
+  # The longest of the suite (some 45 QEMU runs): started first under ctest -j.
+  set_tests_properties(fdos_power_cuts PROPERTIES COST 1000)
+endif()
