@@ -353,8 +353,17 @@ def fsck(image, folder):
     its findings, each a heading line with the indented lines under it."""
     part = folder / "partition.img"
     with open(image, "rb") as src, open(part, "wb") as dst:
+        # A sparse copy: the disk is mostly unused.
         src.seek(freedos.PART_OFFSET)
-        shutil.copyfileobj(src, dst, 1 << 20)
+        while True:
+            chunk = src.read(1 << 16)
+            if not chunk:
+                break
+            if chunk.count(0) == len(chunk):
+                dst.seek(len(chunk), os.SEEK_CUR)
+            else:
+                dst.write(chunk)
+        dst.truncate()
     proc = subprocess.run([freedos.tool("fsck.fat"), "-n", str(part)], stdout=subprocess.PIPE,
                           stderr=subprocess.STDOUT, text=True)
     part.unlink()
