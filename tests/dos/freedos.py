@@ -30,6 +30,7 @@ import signal
 import socket
 import struct
 import subprocess
+import tempfile
 import threading
 import time
 from pathlib import Path
@@ -290,6 +291,24 @@ def make_floppy(image, source, autoexec, files=(), version=None):
     return image
 
 
+def socket_path(folder, name):
+    """A Unix socket's path in the folder, or in a short folder of its own
+    under /tmp when that path would pass the 107 bytes a socket's name may
+    have."""
+    path = Path(folder) / name
+    if len(os.fsencode(str(path))) > 100:
+        path = Path(tempfile.mkdtemp(prefix="kxq", dir="/tmp")) / name
+    return path
+
+
+def remove_socket(path, folder):
+    """Takes away a socket socket_path() made, and its own folder."""
+    if path.parent != Path(folder):
+        shutil.rmtree(path.parent, ignore_errors=True)
+    elif path.exists():
+        path.unlink()
+
+
 # ---- a disk that counts its writes ---------------------------------------------------
 
 class _ProtocolError(RuntimeError):
@@ -298,10 +317,10 @@ class _ProtocolError(RuntimeError):
 
 class CountingDisk:
     """An NBD server (fixed newstyle handshake, simple replies) for one QEMU,
-    serving a raw image file on a Unix socket, so that the harness sees every
-    write the machine makes.  With `cut_at` n, write n (from 0) is not made:
-    the machine is killed when it asks for it, as by a power cut, and the
-    image holds exactly the writes before it."""
+    serving a raw image file on a Unix socket beside it, so that the harness
+    sees every write the machine makes.  With `cut_at` n, write n (from 0) is
+    not made: the machine is killed when it asks for it, as by a power cut,
+    and the image holds exactly the writes before it."""
 
     MAGIC_OPTS = 0x49484156454F5054  # "IHAVEOPT"
     MAGIC_REPLY = 0x3E889045565A9
@@ -309,10 +328,10 @@ class CountingDisk:
     MAGIC_SIMPLE = 0x67446698
     FLAGS = 1 | 4  # HAS_FLAGS | SEND_FLUSH
 
-    def __init__(self, image, sock_path, cut_at=None):
+    def __init__(self, image, sock_name="nbd.sock", cut_at=None):
         self.image = Path(image)
         self.size = self.image.stat().st_size
-        self.sock_path = Path(sock_path)
+        self.sock_path = socket_path(self.image.parent, sock_name)
         self.cut_at = cut_at
         self.writes = 0        # writes made
         self.written = []      # (offset, length) of each write made
@@ -330,6 +349,7 @@ class CountingDisk:
     def close(self):
         self.listener.close()
         self.thread.join(10)
+        remove_socket(self.sock_path, self.image.parent)
 
     def _serve(self):
         try:
@@ -443,7 +463,7 @@ class Machine:
                  hard_disk_nbd=None):
         self.folder = Path(folder)
         self.folder.mkdir(parents=True, exist_ok=True)
-        self.sock = self.folder / "qmp.sock"
+        self.sock = socket_path(self.folder, "qmp.sock")
         self.floppy, self.hard_disk = floppy, hard_disk
         self.floppy_b, self.b_readonly = floppy_b, b_readonly
         self.hard_disk_nbd = hard_disk_nbd
@@ -451,7 +471,6 @@ class Machine:
             hard_disk_nbd.machine = self
         self.proc = None
         self.qmp_file = None
-        self.started = None
 
     def argv(self):
         # A 486, QEMU's oldest model: the program needs a 386 or later.
@@ -482,8 +501,11 @@ class Machine:
                                      stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
         with _LIVE_LOCK:
             _LIVE.add(self.proc)
-        self.started = time.monotonic()
-        self._connect()
+        try:
+            self._connect()
+        except BaseException:
+            self.kill()
+            raise
         return self
 
     def __exit__(self, *exc):
@@ -505,6 +527,7 @@ class Machine:
             self.qmp_file = None
         if not self.log.closed:
             self.log.close()
+        remove_socket(self.sock, self.folder)
 
     def log_text(self):
         try:

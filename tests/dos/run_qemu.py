@@ -409,7 +409,7 @@ def save_run(engine, args, folder, image, cut=None):
     The writes the save made, their places, and whether it was cut."""
     folder.mkdir(parents=True, exist_ok=True)
     fa = engine.program_floppy(folder / "A.IMG", POWER_RUN, args)
-    disk = freedos.CountingDisk(image, folder / "nbd.sock")
+    disk = freedos.CountingDisk(image)
     before_save = []
 
     def confirm(machine):
