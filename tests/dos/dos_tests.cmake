@@ -60,7 +60,8 @@ add_custom_target(kx_dos_test_programs DEPENDS ${kx_dos_test_targets})
 # dos_build builds the .COM files (they are not in the default build).  The
 # same checks then run on two emulators, dos_* on Debian's DOSBox 0.74 and
 # dosx_* on DOSBox-X (npm's emulators under node), each through
-# tests/dos/run_dosbox.py:
+# tests/dos/run_dosbox.py, and on FreeDOS under QEMU, fdos_*
+# (freedos_tests.cmake):
 #   *_runtime  RTEST.COM, the runtime's own checks;
 #   *_screens  every case of tests/dos/cases against the host build;
 #   *_limits   start-up files of the reported largest size in every shape of
@@ -111,5 +112,6 @@ if(KX_TESTS)
     endforeach()
     set_tests_properties(${kx_dos_tests} PROPERTIES FIXTURES_REQUIRED kx_dos_build
                          SKIP_RETURN_CODE 77 TIMEOUT 900)
+    include(${CMAKE_CURRENT_LIST_DIR}/freedos_tests.cmake)
   endif()
 endif()

@@ -27,7 +27,9 @@ E is dosbox (Debian's DOSBox 0.74, run with SDL_VIDEODRIVER=dummy) or
 dosbox-x (npm's emulators under node, through dosboxx.js).  When the
 emulator is missing, --install runs scripts/setup-dos-emulators.sh;
 otherwise the run is skipped (exit status 77, which CTest is told means
-skipped).  Cases run in parallel, --jobs at a time."""
+skipped).  Cases run in parallel, --jobs at a time.  run_qemu.py runs the
+same checks on FreeDOS under QEMU, with this module's cases and
+comparisons and an engine of its own."""
 
 import argparse
 import concurrent.futures
@@ -249,7 +251,20 @@ def diff_screens(a, b):
 SETUP_SCRIPT = HERE.parent.parent / "scripts" / "setup-dos-emulators.sh"
 
 
-class DosBox:
+class KeyfedEmulator:
+    """An emulator that runs DOS commands on a host folder as drive C; the
+    cases' keys are typed there by KEYFEED.COM."""
+
+    def run_keys(self, meta, keys, args, dos_drive):
+        return keyfeed_run(self, meta, keys, args, dos_drive)
+
+
+def version_commands(dos_version):
+    """The commands that make DOS report `dos_version` (major, minor)."""
+    return ["ver set %d %d" % dos_version] if dos_version else []
+
+
+class DosBox(KeyfedEmulator):
     """Debian's DOSBox 0.74: a 386 and DOS 5.0, no file attributes."""
 
     name = "dosbox"
@@ -263,8 +278,10 @@ class DosBox:
         exe = shutil.which("dosbox")
         return DosBox(exe) if exe else None
 
-    def run(self, drive, commands, cputype="386", timeout=120):
-        """Runs the DOS commands with `drive` mounted as C: and the current drive."""
+    def run(self, drive, commands, cputype="386", timeout=120, dos_version=None):
+        """Runs the DOS commands with `drive` mounted as C: and the current drive,
+        DOS reporting `dos_version` when given."""
+        commands = version_commands(dos_version) + commands
         conf = drive.parent / (drive.name + ".conf")
         conf.write_text(
             "[sdl]\nfullscreen=false\n[dosbox]\nmachine=svga_s3\nmemsize=16\n"
@@ -281,7 +298,7 @@ class DosBox:
         return proc.stdout.decode(errors="replace")
 
 
-class DosBoxX:
+class DosBoxX(KeyfedEmulator):
     """DOSBox-X from npm's emulators, under node: any processor from the
     8086, file attributes."""
 
@@ -308,7 +325,8 @@ class DosBoxX:
     # never retried.
     ATTEMPTS = 12
 
-    def run(self, drive, commands, cputype="386", timeout=120):
+    def run(self, drive, commands, cputype="386", timeout=120, dos_version=None):
+        commands = version_commands(dos_version) + commands
         job = drive.parent / (drive.name + ".job.json")
         job.write_text(json.dumps({"drive": str(drive), "commands": commands,
                                    "cputype": cputype, "timeout": timeout}))
@@ -330,15 +348,21 @@ class DosBoxX:
 EMULATORS = {"dosbox": DosBox, "dosbox-x": DosBoxX}
 
 
+def install_emulators(present):
+    """Runs scripts/setup-dos-emulators.sh unless `present()` says that what
+    it would install is there.  Tests run side by side: one installs, the
+    others wait for it."""
+    with open(Path(tempfile.gettempdir()) / "kx-dos-emulators.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not present():
+            subprocess.run(["bash", str(SETUP_SCRIPT)], check=False)
+
+
 def find_emulator(name, install):
     emu = EMULATORS[name].find()
     if emu or not install:
         return emu
-    # Tests run side by side: one installs, the others wait for it.
-    with open(Path(tempfile.gettempdir()) / "kx-dos-emulators.lock", "w") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        if not EMULATORS[name].find():
-            subprocess.run(["bash", str(SETUP_SCRIPT)], check=False)
+    install_emulators(lambda: EMULATORS[name].find() is not None)
     return EMULATORS[name].find()
 
 
@@ -348,7 +372,7 @@ def read_case(path):
     """A case file: '#!' header lines, then the key script.  Headers: args, env NAME=VALUE,
     program (the .COM, default KXSETENV.COM), host_program (a host test program in the DOS
     build folder instead of --host), card (the host's --card), file NAME CONTENT (escapes
-    allowed), readonly NAME (the file starts read-only), emulator NAME (runs only there),
+    allowed), readonly NAME (the file starts read-only), emulator NAME... (runs only there),
     expect_files unchanged|edited, expect_line, expect_stdout.  The harness alone sets
     memory, the paragraphs LOWMEM.COM starts the program with."""
     meta = {"args": "", "env": {}, "program": "KXSETENV.COM", "card": "none", "files": {},
@@ -443,34 +467,36 @@ def make_drive(folder, meta):
         p.write_bytes(content)
 
 
-def run_case(name, meta, args, emu, work):
-    """Runs one case on the host and in the emulator; the problems found, or []."""
-    keys = parse_key_script(meta["script"])
-    case_dir = work / name
-    shutil.rmtree(case_dir, ignore_errors=True)
-    host_drive = case_dir / "host_c"
-    dos_drive = case_dir / "dos_c"
-    for d in (host_drive, dos_drive):
-        make_drive(d, meta)
-    before = snapshot_tree(host_drive)
-    for fname in meta["readonly"]:
-        (host_drive / fname).chmod(0o444)
+class DosRun:
+    """What the DOS side of a case gave: the snapshots, the key feeder's
+    counts (keys_used, keys, exhausted), standard output and the read-only
+    files of the drive's root; the drive folder holds its files."""
 
-    # Host run.
+    def __init__(self, screens, info, stdout, readonly):
+        self.screens, self.info, self.stdout, self.readonly = screens, info, stdout, readonly
+
+
+def host_run(meta, args, case_dir, host_drive):
+    """The case on the host build: (exit status, standard output, screens)."""
     key_file = case_dir / "keys.txt"
     key_file.write_text(meta["script"])
     host_screens_file = case_dir / "host_screens.txt"
     env = {k: v for k, v in os.environ.items() if k not in ("KORIMUNDX", "COMSPEC")}
     env.update(meta["env"])
     host_program = args.dos_dir / meta["host_program"] if "host_program" in meta else args.host
+    drives = ["--drive", "C=%s" % host_drive]
+    for letter, folder in meta.get("host_drives", {}).items():
+        drives += ["--drive", "%s=%s" % (letter, folder)]
     host_cmd = [str(host_program), "--keys", str(key_file), "--screens", str(host_screens_file),
-                "--card", meta["card"], "--drive", "C=%s" % host_drive, "--"] + meta["args"].split()
+                "--card", meta["card"]] + drives + ["--"] + meta["args"].split()
     proc = subprocess.run(host_cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=120)
-    host_status = proc.returncode
-    host_screens = read_host_screens(host_screens_file)
+    return proc.returncode, proc.stdout, read_host_screens(host_screens_file)
 
-    # The emulator's run: the same keys, typed by KEYFEED.COM.
+
+def keyfeed_run(emu, meta, keys, args, dos_drive):
+    """The case in DOSBox or DOSBox-X: KEYFEED.COM types the keys and takes the
+    screens.  A DosRun, or a problem (text) when the run left nothing."""
     program = meta["program"]
     shutil.copy(args.dos_dir / program, dos_drive / program)
     shutil.copy(args.dos_dir / "KEYFEED.COM", dos_drive / "KEYFEED.COM")
@@ -488,10 +514,10 @@ def run_case(name, meta, args, emu, work):
     if meta["readonly"]:
         batch.append("attrib *.* > ATTRS.TXT")
     (dos_drive / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
-    log = emu.run(dos_drive, ["call RUN.BAT"])
+    log = emu.run(dos_drive, ["call RUN.BAT"], dos_version=meta.get("dos_version"))
     snap_file = dos_drive / "SCREENS.BIN"
     if not snap_file.exists():
-        return ["%s run left no snapshots; its output:\n%s" % (emu.name, log)]
+        return "%s run left no snapshots; its output:\n%s" % (emu.name, log)
     dos_screens, info = read_dos_screens(snap_file)
     dos_stdout = (dos_drive / "STDOUT.TXT").read_bytes()
     attrs = dos_drive / "ATTRS.TXT"
@@ -499,12 +525,40 @@ def run_case(name, meta, args, emu, work):
     for f in HARNESS_FILES | {program}:
         if (dos_drive / f).exists():
             (dos_drive / f).unlink()
+    return DosRun(dos_screens, info, dos_stdout, dos_ro)
 
+
+def run_case(name, meta, args, emu, work):
+    """Runs one case on the host and in the emulator; the problems found, or []."""
+    keys = parse_key_script(meta["script"])
+    case_dir = work / name
+    shutil.rmtree(case_dir, ignore_errors=True)
+    host_drive = case_dir / "host_c"
+    dos_drive = case_dir / "dos_c"
+    for d in (host_drive, dos_drive):
+        make_drive(d, meta)
+    before = snapshot_tree(host_drive)
+    for fname in meta["readonly"]:
+        (host_drive / fname).chmod(0o444)
+    host_status, host_stdout, host_screens = host_run(meta, args, case_dir, host_drive)
+    dos = emu.run_keys(meta, keys, args, dos_drive)
+    if not isinstance(dos, DosRun):
+        return [dos]
+    return compare_runs(meta, keys, emu, before, (host_status, host_stdout, host_screens, host_drive),
+                        dos, dos_drive)
+
+
+def compare_runs(meta, keys, emu, before, host, dos, dos_drive):
+    """The problems of a DOS run against the host's run of the same case:
+    screens cell for cell, standard output, key use and the drives' files
+    (`before` is the drive as both runs got it)."""
+    host_status, host_stdout_raw, host_screens, host_drive = host
+    dos_screens, info, dos_stdout, dos_ro = dos.screens, dos.info, dos.stdout, dos.readonly
     problems = []
     refused = meta.get("refused", False)
-    host_stdout = proc.stdout.replace(b"\r\n", b"\n")
+    host_stdout = host_stdout_raw.replace(b"\r\n", b"\n")
     if not refused and host_stdout != dos_stdout.replace(b"\r\n", b"\n"):
-        problems.append("standard output: host %r, DOS %r" % (proc.stdout, dos_stdout))
+        problems.append("standard output: host %r, DOS %r" % (host_stdout_raw, dos_stdout))
     if "expect_stdout" in meta and dos_stdout.replace(b"\r\n", b"\n") != (meta["expect_stdout"] + "\n").encode():
         problems.append("standard output %r, expected %r" % (dos_stdout, meta["expect_stdout"]))
     host_exhausted = host_status == 3
@@ -609,7 +663,7 @@ def cmd_screens(args, emu):
 
     def job(path):
         meta = read_case(path)
-        if meta.get("emulator", emu.name) != emu.name:
+        if emu.name not in meta.get("emulator", emu.name).split():
             return None
         return run_case(path.stem, meta, args, emu, work)
 
@@ -677,10 +731,11 @@ CPU_LINE = "This program needs an 80386 or later."
 DOS_LINE = "This program needs DOS 3.3 or later."
 MEMORY_LINE = "This program needs %d KiB of free memory."  # the build's memory_kib
 
-# Processor, DOS version set with VER SET, memory (None: what DOS gives; a
-# number: the paragraphs the program needs and that many more, given by
-# LOWMEM.COM), and the line the program must end with (None: it runs as it
-# does on the host).  The processor is refused first.
+# Processor, DOS version (set with VER SET, or as the engine sets it),
+# memory (None: what DOS gives; a number: the paragraphs the program needs
+# and that many more, given by LOWMEM.COM), and the line the program must
+# end with (None: it runs as it does on the host).  The processor is
+# refused first.
 GUARDS = [
     ("cpu_8086", "8086", None, None, CPU_LINE),
     ("cpu_286", "286", None, None, CPU_LINE),
@@ -714,14 +769,11 @@ def refused_start(name, cputype, version, memory, line, args, emu, work):
     shutil.copy(args.dos_dir / "KXSETENV.COM", drive / "KXSETENV.COM")
     shutil.copy(args.dos_dir / "SCRDUMP.COM", drive / "SCRDUMP.COM")
     command = start_command("KXSETENV.COM", memory, args, drive) + " C:\\KORIMUND /A2AD6 /I10"
-    batch = ["@echo off"]
-    if version:
-        batch.append("ver set %d %d" % version)
-    batch += ["set COMSPEC=C:\\COMMAND.COM", command + " > STDOUT.TXT", "set RC=0"]
+    batch = ["@echo off", "set COMSPEC=C:\\COMMAND.COM", command + " > STDOUT.TXT", "set RC=0"]
     batch += ["if errorlevel %d set RC=%d" % (n, n) for n in (1, 2, 3, 4)]
     batch += ["echo RC %RC% > RC.TXT", "cls", command, "SCRDUMP"]
     (drive / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
-    log = emu.run(drive, ["call RUN.BAT"], cputype=cputype, timeout=60)
+    log = emu.run(drive, ["call RUN.BAT"], cputype=cputype, timeout=60, dos_version=version)
     problems = []
     out = drive / "STDOUT.TXT"
     if not out.exists() or not (drive / "SCREEN.BIN").exists():
@@ -758,7 +810,7 @@ def cmd_guards(args, emu):
             jobs.append((name, (lambda n=name, c=cputype, v=version, m=memory, l=line:
                                 refused_start(n, c, v, m, l, args, emu, work))))
         else:
-            meta = dict(edit_case, setup=["ver set %d %d" % version] if version else [],
+            meta = dict(edit_case, dos_version=version,
                         memory=memory_paragraphs(args, edit_case["program"], more))
             jobs.append((name, (lambda n=name, m=meta: run_case(n, m, args, emu, work))))
     status = run_all(jobs, args.jobs)

@@ -1,9 +1,11 @@
 // The critical-error path as DOS takes it: the program's own disk error
 // handler installed on vector 0x24, then the interrupt raised with DOS's
 // register layout (flags and drive in AX, the error code in DI, the device
-// header at BP:SI), three times.  Built for DOS (CETEST.COM, where the
-// interrupt is issued through the vector) and for the host (kx_cetest, where
-// the simulated PC raises it); the harness types the same keys into both and
+// header at BP:SI), three times; or, given AX and DI in hex on the command
+// line ("kx_cetest 1A01 000C"), once for that disk error, the twin of one
+// that DOS raised for real.  Built for DOS (CETEST.COM, where the interrupt
+// is issued through the vector) and for the host (kx_cetest, where the
+// simulated PC raises it); the harness types the same keys into both and
 // compares the screens and the actions printed on standard output.
 #include "platform/platform.h"
 #include "screen/screen.h"
@@ -24,15 +26,41 @@ static far_ptr_t make_device_header(const char *name) {
     return FAR_PTR(0xB800, header);
 }
 
+/* A word in hex; a character that is no hex digit ends it. */
+static uint16_t hex_word(const char *s) {
+    uint16_t value = 0;
+    for (; *s; ++s) {
+        char c = *s;
+        uint8_t digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = (uint8_t)(c - '0');
+        } else if (c >= 'A' && c <= 'F') {
+            digit = (uint8_t)(c - 'A' + 10);
+        } else if (c >= 'a' && c <= 'f') {
+            digit = (uint8_t)(c - 'a' + 10);
+        } else {
+            break;
+        }
+        value = (uint16_t)(value << 4 | digit);
+    }
+    return value;
+}
+
 int main(int argc, char **argv) {
-    (void)argc;
-    (void)argv;
     set_video_mode(3);
     detect_display();
     set_cursor_shape(0x2020, 0);
     draw_title_banner(0x38, 0x1E);
     fill_rows(4, 25, 0xB0, 0x38);
     install_disk_error_handler();
+    char line[40];
+
+    if (argc == 3) {
+        uint8_t action = raise_critical_error(hex_word(argv[1]), hex_word(argv[2]), 0);
+        snprintf(line, sizeof line, "actions %u\n", action);
+        dos_write_stdout(line);
+        return 0;
+    }
 
     /* Drive A write-protected, retry allowed; an error word with a high byte. */
     uint8_t first = raise_critical_error(0x1A00, 0xFF00, 0);
@@ -41,7 +69,6 @@ int main(int argc, char **argv) {
     /* A character device, write fault, retry allowed. */
     uint8_t third = raise_critical_error(0x9A00, 0x000A, make_device_header("PRN     "));
 
-    char line[40];
     snprintf(line, sizeof line, "actions %u %u %u\n", first, second, third);
     dos_write_stdout(line);
     return 0;

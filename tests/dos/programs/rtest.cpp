@@ -331,10 +331,12 @@ static void test_interrupts(void) {
     check(s.ax == 0x8003, "critical stub returns fail in AL");
     dos_set_vector(0x24, old24);
 
-    /* The real timer interrupt reaches the program while it waits. */
+    /* The real timer interrupt reaches the program while it waits.  The
+     * bound only keeps a stopped timer from hanging the test: QEMU runs
+     * 65536 turns of this loop well inside one tick. */
     uint16_t start = bios_data_word(0x6C);
-    uint16_t spins = 0;
-    while (bios_data_word(0x6C) == start && ++spins != 0) {
+    uint32_t spins = 0;
+    while (bios_data_word(0x6C) == start && ++spins != 0x4000000UL) {
     }
     check(bios_data_word(0x6C) != start, "timer ticks advance");
 }
