@@ -177,7 +177,8 @@ TEST(HardLinkRace, NothingOutsideChanges) {
     for (int wait = 0; wait < 5000 && !(fs::exists(startup_new) && fs::exists(config_new)); ++wait)
         ::usleep(1000);
     ASSERT_TRUE(fs::exists(startup_new) && fs::exists(config_new)) << "the racer never linked";
-    int saved = 0, refused = 0;
+    // How often the racer gets in the way depends on the machine's speed: on
+    // a slow one (a sanitizer build) it may win every time.
     for (int run = 0; run < 200; ++run) {
         SCOPED_TRACE("save " + std::to_string(run));
         scenario::write_file(drive / "AUTOEXEC.BAT", kStartup);
@@ -191,10 +192,8 @@ TEST(HardLinkRace, NothingOutsideChanges) {
         ASSERT_TRUE(config == old_config() || config == new_config()) << "a damaged file";
         if (now == kEdited) {
             ASSERT_EQ(scenario::read_file(drive / "AUTOEXEC.B~K"), kStartup);
-            ++saved;
         } else {
             ASSERT_NE(r.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
-            ++refused;
         }
         ASSERT_EQ(scenario::read_file(startup_out), "outside start-up text\n");
         ASSERT_EQ(scenario::read_file(config_out), "outside configuration bytes\n");
@@ -204,9 +203,6 @@ TEST(HardLinkRace, NothingOutsideChanges) {
         ASSERT_EQ(::stat(p.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0644u) << p;
     }
-    // How often the racer got in the way depends on the machine's speed:
-    // on a slow one (a sanitizer build) it may win every time.
-    EXPECT_EQ(saved + refused, 200);
 }
 
 // A file-size limit below the start-up file: the write past it fails as on
