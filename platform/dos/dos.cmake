@@ -84,10 +84,19 @@ set(KX_DOS_RUNTIME_SOURCES ${KX_DOS_DIR}/crt0.S ${KX_DOS_DIR}/stubs.S
 set(KX_DOS_PORTS_SOURCE ${KX_DOS_DIR}/ports.cpp)
 
 # Compile `src` into ${KX_DOS_OUT}/obj/<tag>/<name>.o; the object's path is
-# appended to the list named by `out_var`.
+# appended to the list named by `out_var`.  An object is registered once:
+# CMake keeps one rule of two for the same path and drops the other, flags
+# and all, without a word; a link that needs an object again takes it from
+# the list that holds it.
 function(kx_dos_compile src tag extra_flags out_var)
   get_filename_component(name ${src} NAME)
   set(obj ${KX_DOS_OUT}/obj/${tag}/${name}.o)
+  get_property(registered GLOBAL PROPERTY KX_DOS_OBJECTS)
+  if(obj IN_LIST registered)
+    message(FATAL_ERROR "DOS object ${tag}/${name}.o is registered twice; "
+                        "take it from the list that holds it (dos.cmake)")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KX_DOS_OBJECTS ${obj})
   add_custom_command(
     OUTPUT ${obj}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KX_DOS_OUT}/obj/${tag}
@@ -137,12 +146,16 @@ foreach(src ${KX_DOS_RUNTIME_SOURCES})
 endforeach()
 
 # ---- KXSETENV.COM ------------------------------------------------------------
+# Each core object is registered here once, and listed by folder too
+# (kx_core_objects_<folder>) for the test programs that take a part of it.
 set(kx_core_objects)
 foreach(folder ${KX_CORE_FOLDERS})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(kx_core_objects_${folder})
   foreach(src ${srcs})
-    kx_dos_compile(${src} ${folder} "-DKX_CORE" kx_core_objects)
+    kx_dos_compile(${src} ${folder} "-DKX_CORE" kx_core_objects_${folder})
   endforeach()
+  list(APPEND kx_core_objects ${kx_core_objects_${folder}})
 endforeach()
 set(kx_ports_object)
 kx_dos_compile(${KX_DOS_PORTS_SOURCE} runtime "" kx_ports_object)
@@ -151,4 +164,4 @@ kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_ports_object};
 set_target_properties(kxsetenv_com PROPERTIES EXCLUDE_FROM_ALL OFF)
 
 # ---- test programs and the emulator tests: tests/dos -------------------------------
-include(${CMAKE_SOURCE_DIR}/tests/dos/dos_tests.cmake OPTIONAL)
+include(${CMAKE_SOURCE_DIR}/tests/dos/dos_tests.cmake)
