@@ -105,7 +105,7 @@ static void show_access_error(const char *path) {
 enum { COMSPEC_COPY_LENGTH = 119 };
 
 uint16_t startup_file_path(char *out) {
-    static const char file_name[] = "\\AUTOEXEC.BAT";
+    static const char file_name[] = STARTUP_FILE_NAME;
     const char *comspec = dos_getenv("COMSPEC");
     size_t drive_length = 0;
     if (comspec) {

@@ -3,28 +3,26 @@
 # KXSETENV.COM and its guide KXSETENV.TXT with the licence (made with mtools
 # and dosfstools), and build/dist/KXSETUP.ZIP with the same three files.
 
-if(TARGET kxsetenv_com)
-  set(KX_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
-  set(kx_dist_files ${CMAKE_SOURCE_DIR}/docs/README.TXT ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM
-                    ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT)
-  find_program(KX_MKFS_FAT NAMES mkfs.fat mkfs.vfat PATHS /sbin /usr/sbin)
-  find_program(KX_MCOPY NAMES mcopy)
-  add_custom_command(
-    OUTPUT ${KX_DIST_DIR}/KXSETUP.IMG ${KX_DIST_DIR}/KXSETUP.ZIP
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${kx_dist_files}" -DOUT=${KX_DIST_DIR}
-            -DMKFS_FAT=${KX_MKFS_FAT} -DMCOPY=${KX_MCOPY}
-            -P ${CMAKE_SOURCE_DIR}/cmake/make_dist.cmake
-    DEPENDS kxsetenv_com ${kx_dist_files} ${CMAKE_SOURCE_DIR}/cmake/make_dist.cmake
-    COMMENT "DOS release disk build/dist/KXSETUP.IMG and KXSETUP.ZIP"
-    VERBATIM)
-  add_custom_target(dist DEPENDS ${KX_DIST_DIR}/KXSETUP.IMG ${KX_DIST_DIR}/KXSETUP.ZIP)
-endif()
+set(KX_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+set(kx_dist_files ${CMAKE_SOURCE_DIR}/docs/README.TXT ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM
+                  ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT)
+find_program(KX_MKFS_FAT NAMES mkfs.fat mkfs.vfat PATHS /sbin /usr/sbin)
+find_program(KX_MCOPY NAMES mcopy)
+add_custom_command(
+  OUTPUT ${KX_DIST_DIR}/KXSETUP.IMG ${KX_DIST_DIR}/KXSETUP.ZIP
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${kx_dist_files}" -DOUT=${KX_DIST_DIR}
+          -DMKFS_FAT=${KX_MKFS_FAT} -DMCOPY=${KX_MCOPY}
+          -P ${CMAKE_SOURCE_DIR}/cmake/make_dist.cmake
+  DEPENDS kxsetenv_com ${kx_dist_files} ${CMAKE_SOURCE_DIR}/cmake/make_dist.cmake
+  COMMENT "DOS release disk build/dist/KXSETUP.IMG and KXSETUP.ZIP"
+  VERBATIM)
+add_custom_target(dist DEPENDS ${KX_DIST_DIR}/KXSETUP.IMG ${KX_DIST_DIR}/KXSETUP.ZIP)
 
 # dist_build makes the disk (after dos_build, which builds the .COM files, so
 # that two builds never run in one folder at once); dist_disk checks the
 # image and the zip, and runs A:\KXSETENV /? from the image in DOSBox.  Only
 # in a plain build: the disk is the release's, not a sanitizer's.
-if(KX_TESTS AND TARGET dist AND NOT KX_SANITIZE)
+if(KX_TESTS AND NOT KX_SANITIZE)
   find_program(KX_PYTHON3_DIST NAMES python3 python)
   if(KX_PYTHON3_DIST)
     add_test(NAME dist_build COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target dist)

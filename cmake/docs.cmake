@@ -2,21 +2,18 @@
 #   ninja -C build screenshots    -> docs/screens/*.svg from docs/screens/*.keys
 
 find_program(KX_PYTHON3_DOCS NAMES python3 python)
-if(KX_PYTHON3_DOCS AND TARGET kxsetenv)
-  set(kx_screenshot_deps kxsetenv)
-  if(TARGET kx_cetest)
-    list(APPEND kx_screenshot_deps kx_cetest)  # the disk error box
-  endif()
+if(KX_PYTHON3_DOCS)
+  # The pictures run the program, and kx_cetest for the disk error box.
   add_custom_target(screenshots
     COMMAND ${KX_PYTHON3_DOCS} ${CMAKE_SOURCE_DIR}/scripts/screenshots.py --build ${CMAKE_BINARY_DIR}
-    DEPENDS ${kx_screenshot_deps}
+    DEPENDS kxsetenv kx_cetest
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Pictures of the screens into docs/screens"
     VERBATIM)
 endif()
 
 if(KX_TESTS)
-  if(KX_PYTHON3_DOCS AND TARGET kxsetenv)
+  if(KX_PYTHON3_DOCS)
     add_test(NAME docs_screenshots
              COMMAND ${KX_PYTHON3_DOCS} ${CMAKE_SOURCE_DIR}/tests/dist/screenshots_test.py
                      --build ${CMAKE_BINARY_DIR})
@@ -31,7 +28,7 @@ if(KX_TESTS)
     set_tests_properties(docs_man_page PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;MANWIDTH=80")
   endif()
 
-  if(KX_PYTHON3_DOCS AND TARGET kxsetenv)
+  if(KX_PYTHON3_DOCS)
     # KXSETENV.TXT is a DOS text file, and the README, the man page and the
     # guide agree with the program.
     add_test(NAME docs_texts

@@ -211,30 +211,14 @@ void cpu_enable_interrupts(void);
 /* A pause of a few bus cycles between slow port accesses. */
 void io_pause(void);
 
-/* ---- The host's checks of the program -------------------------------- */
-
-/* The program's hardware interrupt entry on the host: one at a time, as
- * above.  Core sources (compiled with KX_CORE) reach it under the seam's
- * name; the host's own tests of the interrupt controllers may give several
- * handlers entries at once through hardware_interrupt_entry itself. */
-#if !defined(KX_TARGET_DOS)
-far_ptr_t host_program_interrupt_entry(hardware_handler_t handler);
-#if defined(KX_CORE)
-#define hardware_interrupt_entry(handler) host_program_interrupt_entry(handler)
-#endif
-#endif
-
 /* ---- Heap ------------------------------------------------------------ */
 
-/* On the host the program's heap goes through an allocator that tests can
- * make fail; core sources are compiled with KX_CORE defined. */
-#if defined(KX_CORE) && !defined(KX_TARGET_DOS)
-void *host_heap_malloc(size_t size);
-void *host_heap_realloc(void *block, size_t size);
-void host_heap_free(void *block);
-#define malloc(n) host_heap_malloc(n)
-#define realloc(p, n) host_heap_realloc(p, n)
-#define free(p) host_heap_free(p)
-#endif
+/* The core allocates with the C library's malloc, realloc and free: on DOS
+ * the runtime's heap (platform/dos/libc.cpp).  On the host its calls reach
+ * the program's heap, which counts blocks and which tests can make fail
+ * (host_heap_malloc, host_heap_realloc and host_heap_free,
+ * platform/host/program.h): the host build renames the three in the core's
+ * libraries alone (CMakeLists.txt), so that the host's own code and the C++
+ * runtime keep the C library's. */
 
 #endif

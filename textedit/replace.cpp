@@ -6,8 +6,8 @@
  * and a later run finds the new file and finishes the job. */
 #include "textedit/textedit.h"
 
-const char new_file_extension[] = ".N~K";
-const char old_file_extension[] = ".O~K";
+const char new_file_extension[] = NEW_FILE_EXTENSION;
+const char old_file_extension[] = OLD_FILE_EXTENSION;
 
 void sibling_name(char *out, const char *path, const char *extension) {
     const char *name = path;

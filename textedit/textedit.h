@@ -16,6 +16,7 @@
 #define KX_TEXTEDIT_H
 
 #include "platform/platform.h"
+#include "textedit/startup_file.h"
 
 /* Results of the text routines. */
 enum {
@@ -62,9 +63,8 @@ const char *find_char_nocase(const char *text, char c);
 
 /* ---- text buffer edits ---------------------------------------------- */
 
-/* Bytes a loaded text's block holds beyond the text and its terminator: a
- * whole SET line (at most 104 bytes) and a line feed before it. */
-enum { TEXT_EDIT_ROOM = 128 };
+/* The room a block keeps for edits, TEXT_EDIT_ROOM, stands in
+ * startup_file.h, where the DOS link reads it too. */
 
 /* Replaces `removed` characters at `offset` by `insert`, in the block itself
  * while it has room; a block without room is grown (realloc, which may move

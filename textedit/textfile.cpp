@@ -2,7 +2,7 @@
  * file services: CR LF on disk, LF in memory, a Ctrl-Z ends the text. */
 #include "textedit/textedit.h"
 
-const char backup_extension[] = ".B~K";
+const char backup_extension[] = BACKUP_EXTENSION;
 
 enum { CTRL_Z = 0x1A };
 

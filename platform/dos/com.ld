@@ -10,13 +10,13 @@ OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-/* The build passes its figures with --defsym, from dos.cmake alone (which
- * says what each one is): KX_STACK_SIZE, the bytes of stack for the program
- * and for the critical-error handler that DOS runs on it; KX_MIN_TEXT_SIZE,
- * the largest start-up file the heap must at least take; and the heap's
- * figures of its edit, KX_HEAP_RESERVE, KX_HEAP_BLOCK_OVERHEAD,
- * KX_TEXT_EDIT_ROOM and KX_SAVE_NAME_BYTES (the save's name blocks, their
- * size words included). */
+/* The build runs this script through the C preprocessor (dos.cmake), so
+ * that its figures come from the headers the C++ code reads: the data
+ * segment's (platform/dos/layout.h) and those of the start-up file's edit
+ * (textedit/startup_file.h).  KX_REQUIRE_STARTUP_FILE is defined for
+ * KXSETENV.COM alone, whose link fails when its heap falls short. */
+#include "platform/dos/layout.h"
+#include "textedit/startup_file.h"
 
 /* Two address spaces that overlap by design: offsets in the code segment
  * and offsets in the data segment. */
@@ -59,7 +59,7 @@ SECTIONS
     } > DATA
     __heap_start = __bss_end;
     __stack_top = 0x10000 - 4;
-    __heap_end = 0x10000 - KX_STACK_SIZE;
+    __heap_end = 0x10000 - DOS_STACK_SIZE;
 
     /* The data segment, in paragraphs from the PSP, and the memory block
      * the program takes: the PSP, the code and the whole data segment. */
@@ -78,11 +78,33 @@ ASSERT(__ctors_end == __ctors_start, "global objects with constructors are not a
 /* DOS loads a .COM of up to 0xFF00 bytes into one segment. */
 ASSERT(__image_end - 0x100 <= 0xFF00, "the .COM file is larger than DOS loads")
 ASSERT(__heap_start <= __heap_end, "the data does not fit its 64 KiB segment")
-/* The text's block (the file, its terminator and the edit room) and the
- * save's names, each with its size word and an even size, below the
- * reserve. */
-ASSERT(__heap_end - __heap_start >=
-           KX_HEAP_BLOCK_OVERHEAD + ((KX_MIN_TEXT_SIZE + 1 + KX_TEXT_EDIT_ROOM + 1) & ~1) +
-           KX_SAVE_NAME_BYTES +
-           KX_HEAP_RESERVE,
+
+/* The largest start-up file (bytes on disk) the heap takes and edits, which
+ * the build's report reads out of the program.  The load takes one block of
+ * the file's length, a terminator and TEXT_EDIT_ROOM, and every edit is
+ * made inside it.  The save then holds two names beside it, the path with
+ * the new file's extension and with the backup's (or the old file's), each
+ * of sibling_name_size() bytes: the path, the extension and a terminator.
+ * The names are counted for the longest path DOS opens, a drive letter and
+ * colon from COMSPEC and then the file's own name.  The text is written
+ * from a piece that falls back to a static one, so it needs no block.
+ * Every block has a size word and an even size, and all of them stay below
+ * the heap's reserve. */
+#define SAVE_NAME_BLOCK                                                                    \
+    (DOS_HEAP_BLOCK_OVERHEAD +                                                             \
+     ((2 + STARTUP_FILE_NAME_LENGTH + SIBLING_EXTENSION_LENGTH + 1 + 1) & ~1))
+#define HEAP_BESIDE_TEXT (DOS_HEAP_GROWTH_RESERVE + 2 * SAVE_NAME_BLOCK + DOS_HEAP_BLOCK_OVERHEAD)
+/* What the text's block may take, rounded down to the heap's even sizes,
+ * less a terminator and the edit room; 0 when the heap is smaller than what
+ * it must hold besides the file (tested by a sum, since the linker's
+ * arithmetic has no negative numbers).  A file's length and terminator must
+ * also fit the block's 16-bit size. */
+__largest_startup_file =
+    __heap_end - __heap_start >= HEAP_BESIDE_TEXT + 1 + TEXT_EDIT_ROOM + 1
+        ? MIN(((__heap_end - __heap_start - HEAP_BESIDE_TEXT) & ~1) - 1 - TEXT_EDIT_ROOM,
+              0xFFFF - 1)
+        : 0;
+#if defined(KX_REQUIRE_STARTUP_FILE)
+ASSERT(__largest_startup_file >= DOS_REQUIRED_STARTUP_FILE_SIZE,
        "the heap cannot hold and edit a start-up file of the required size")
+#endif

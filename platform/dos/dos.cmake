@@ -8,55 +8,11 @@
 
 set(KX_DOS_DIR ${CMAKE_SOURCE_DIR}/platform/dos)
 set(KX_DOS_OUT ${CMAKE_BINARY_DIR}/dos)
-set(KX_DOS_STACK_SIZE 4096 CACHE STRING "Stack bytes of KXSETENV.COM")
-# The smallest largest start-up file KXSETENV.COM may have: its link fails
-# below it.  The test programs only report theirs.
-set(KX_DOS_MIN_TEXT_SIZE 49152)
+# The figures of the program's memory stand in headers that the C++ code
+# and the link script (com.ld, run through the C preprocessor) both read:
+# platform/dos/layout.h and textedit/startup_file.h.  The report takes what
+# follows from them out of the linked program.
 
-# The heap's share of a start-up file edit, each figure in one place: the
-# linker's assertion (com.ld) and the build's report (report.cmake) take
-# them from here, the heap (libc.cpp) its reserve and block overhead, and
-# the sizes that the core defines are read from its sources.
-#  - the load takes one block of the file's length on disk, a terminator
-#    and TEXT_EDIT_ROOM (textedit.h), and every edit is made inside it;
-#  - the save then holds two names beside the file, the path with the new
-#    file's extension and with the backup's, each of sibling_name_size()
-#    bytes (the path, the extension and a terminator), while the text is
-#    written from a piece that falls back to a static one;
-#  - every block has a size word and an even size, and the heap keeps a
-#    reserve that only realloc's growth may use.
-# The names are counted for the longest path DOS can open: a drive letter
-# and colon from COMSPEC, then the program's own file name.
-
-# The value of `pattern`'s first group in `file` (below the source folder).
-function(kx_dos_source_value out file pattern)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/${file} line REGEX "${pattern}" LIMIT_COUNT 1)
-  if(NOT line)
-    message(FATAL_ERROR "${file} no longer matches '${pattern}': see dos.cmake")
-  endif()
-  string(REGEX REPLACE ".*${pattern}.*" "\\1" value "${line}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${file})
-  set(${out} "${value}" PARENT_SCOPE)
-endfunction()
-kx_dos_source_value(KX_DOS_TEXT_EDIT_ROOM textedit/textedit.h "TEXT_EDIT_ROOM = ([0-9]+)")
-kx_dos_source_value(kx_startup_name app/main.cpp "file_name\\[\\] = \"([^\"]+)\"")
-kx_dos_source_value(kx_new_extension textedit/replace.cpp "new_file_extension\\[\\] = \"([^\"]+)\"")
-kx_dos_source_value(kx_backup_extension textedit/textfile.cpp "backup_extension\\[\\] = \"([^\"]+)\"")
-set(KX_DOS_HEAP_RESERVE 160)
-set(KX_DOS_HEAP_BLOCK_OVERHEAD 2)
-# A C string's length: an escaped backslash is one character.
-string(REPLACE "\\\\" "\\" kx_startup_name "${kx_startup_name}")
-set(KX_DOS_SAVE_NAME_BYTES 0)
-foreach(extension ${kx_new_extension} ${kx_backup_extension})
-  string(LENGTH "C:${kx_startup_name}${extension}" length)
-  math(EXPR KX_DOS_SAVE_NAME_BYTES
-       "${KX_DOS_SAVE_NAME_BYTES} + ${KX_DOS_HEAP_BLOCK_OVERHEAD} + ((${length} + 1 + 1) & ~1)")
-endforeach()
-set(KX_DOS_HEAP_FIGURES
-    KX_HEAP_RESERVE=${KX_DOS_HEAP_RESERVE}
-    KX_HEAP_BLOCK_OVERHEAD=${KX_DOS_HEAP_BLOCK_OVERHEAD}
-    KX_TEXT_EDIT_ROOM=${KX_DOS_TEXT_EDIT_ROOM}
-    KX_SAVE_NAME_BYTES=${KX_DOS_SAVE_NAME_BYTES})
 if(DEFINED ENV{CI})
   set(kx_dos_install_default ON)
 else()
@@ -75,19 +31,26 @@ set(KX_DOS_CXXFLAGS
     -Oz -mregparm=3 -mpreferred-stack-boundary=2
     -ffunction-sections -fdata-sections
     ${KX_WARNING_FLAGS} ${KX_CORE_WARNING_FLAGS}
-    -I${CMAKE_SOURCE_DIR} -DKX_TARGET_DOS "-DKX_VERSION=\"${PROJECT_VERSION}\""
-    -DKX_DOS_HEAP_RESERVE=${KX_DOS_HEAP_RESERVE}
-    -DKX_DOS_HEAP_BLOCK_OVERHEAD=${KX_DOS_HEAP_BLOCK_OVERHEAD})
+    -I${CMAKE_SOURCE_DIR} -DKX_TARGET_DOS "-DKX_VERSION=\"${PROJECT_VERSION}\"")
 
 set(KX_DOS_RUNTIME_SOURCES ${KX_DOS_DIR}/crt0.S ${KX_DOS_DIR}/stubs.S
     ${KX_DOS_DIR}/dos.cpp ${KX_DOS_DIR}/libc.cpp)
 set(KX_DOS_PORTS_SOURCE ${KX_DOS_DIR}/ports.cpp)
 
 # Compile `src` into ${KX_DOS_OUT}/obj/<tag>/<name>.o; the object's path is
-# appended to the list named by `out_var`.
+# appended to the list named by `out_var`.  An object is registered once:
+# CMake keeps one rule of two for the same path and drops the other, flags
+# and all, without a word; a link that needs an object again takes it from
+# the list that holds it.
 function(kx_dos_compile src tag extra_flags out_var)
   get_filename_component(name ${src} NAME)
   set(obj ${KX_DOS_OUT}/obj/${tag}/${name}.o)
+  get_property(registered GLOBAL PROPERTY KX_DOS_OBJECTS)
+  if(obj IN_LIST registered)
+    message(FATAL_ERROR "DOS object ${tag}/${name}.o is registered twice; "
+                        "take it from the list that holds it (dos.cmake)")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY KX_DOS_OBJECTS ${obj})
   add_custom_command(
     OUTPUT ${obj}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KX_DOS_OUT}/obj/${tag}
@@ -100,32 +63,40 @@ function(kx_dos_compile src tag extra_flags out_var)
 endfunction()
 
 # Link objects into ${KX_DOS_OUT}/<file> (a .COM) and print its size, the
-# largest start-up file its heap takes and the memory it needs; the link
-# fails when the start-up file is below `min_text`.  The code's and the
-# data's offsets overlap by design (com.ld), so ld is not to check the
-# sections' addresses for overlaps: com.ld lays the file out itself.
-function(kx_dos_link target file objects min_text)
+# largest start-up file its heap takes and the memory it needs.  With
+# `require_startup_file` true, the link fails when that start-up file is
+# below the program's promise (layout.h).  The link script is com.ld run
+# through the C preprocessor (with no predefined macros, which would take
+# words such as i386), one for each link, since the requirement is part of
+# it.  The code's and the data's offsets overlap by design (com.ld), so ld
+# is not to check the sections' addresses for overlaps: com.ld lays the
+# file out itself.
+function(kx_dos_link target file objects require_startup_file)
   set(elf ${KX_DOS_OUT}/${file}.elf)
   set(com ${KX_DOS_OUT}/${file})
-  set(defsyms)
-  foreach(figure KX_STACK_SIZE=${KX_DOS_STACK_SIZE} KX_MIN_TEXT_SIZE=${min_text}
-                 ${KX_DOS_HEAP_FIGURES})
-    list(APPEND defsyms -Wl,--defsym=${figure})
-  endforeach()
-  set(report_args)
-  foreach(figure ${KX_DOS_HEAP_FIGURES})
-    list(APPEND report_args -D${figure})
-  endforeach()
+  set(script ${KX_DOS_OUT}/${file}.ld)
+  set(requirement)
+  if(require_startup_file)
+    set(requirement -DKX_REQUIRE_STARTUP_FILE)
+  endif()
+  add_custom_command(
+    OUTPUT ${script}
+    COMMAND ${KX_DOS_CXX} -E -P -undef -x c -I${CMAKE_SOURCE_DIR} ${requirement}
+            -MD -MF ${script}.d -MT ${script} ${KX_DOS_DIR}/com.ld -o ${script}
+    DEPENDS ${KX_DOS_DIR}/com.ld
+    DEPFILE ${script}.d
+    COMMENT "DOS: the link script of ${file}"
+    VERBATIM)
   add_custom_command(
     OUTPUT ${com}
     COMMAND ${KX_DOS_CXX} -m16 -nostdlib -no-pie -static
-            -Wl,-T,${KX_DOS_DIR}/com.ld -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments
+            -Wl,-T,${script} -Wl,--gc-sections -Wl,--build-id=none -Wl,--no-warn-rwx-segments
             -Wl,--no-check-sections
-            ${defsyms} -Wl,-Map=${elf}.map ${objects} -o ${elf}
+            -Wl,-Map=${elf}.map ${objects} -o ${elf}
     COMMAND ${CMAKE_OBJCOPY} -O binary ${elf} ${com}
     COMMAND ${CMAKE_COMMAND} -DELF=${elf} -DCOM=${com} -DNM=${CMAKE_NM}
-            -DMIN_TEXT=${min_text} ${report_args} -P ${KX_DOS_DIR}/report.cmake
-    DEPENDS ${objects} ${KX_DOS_DIR}/com.ld ${KX_DOS_DIR}/report.cmake
+            -P ${KX_DOS_DIR}/report.cmake
+    DEPENDS ${objects} ${script} ${KX_DOS_DIR}/report.cmake
     COMMENT "DOS: linking ${file}"
     VERBATIM)
   add_custom_target(${target} DEPENDS ${com})
@@ -137,18 +108,22 @@ foreach(src ${KX_DOS_RUNTIME_SOURCES})
 endforeach()
 
 # ---- KXSETENV.COM ------------------------------------------------------------
+# Each core object is registered here once, and listed by folder too
+# (kx_core_objects_<folder>) for the test programs that take a part of it.
 set(kx_core_objects)
 foreach(folder ${KX_CORE_FOLDERS})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(kx_core_objects_${folder})
   foreach(src ${srcs})
-    kx_dos_compile(${src} ${folder} "-DKX_CORE" kx_core_objects)
+    kx_dos_compile(${src} ${folder} "" kx_core_objects_${folder})
   endforeach()
+  list(APPEND kx_core_objects ${kx_core_objects_${folder}})
 endforeach()
 set(kx_ports_object)
 kx_dos_compile(${KX_DOS_PORTS_SOURCE} runtime "" kx_ports_object)
 kx_dos_link(kxsetenv_com KXSETENV.COM "${kx_runtime_objects};${kx_ports_object};${kx_core_objects}"
-            ${KX_DOS_MIN_TEXT_SIZE})
+            TRUE)
 set_target_properties(kxsetenv_com PROPERTIES EXCLUDE_FROM_ALL OFF)
 
 # ---- test programs and the emulator tests: tests/dos -------------------------------
-include(${CMAKE_SOURCE_DIR}/tests/dos/dos_tests.cmake OPTIONAL)
+include(${CMAKE_SOURCE_DIR}/tests/dos/dos_tests.cmake)

@@ -6,6 +6,8 @@
 
 #include <stdint.h>
 
+#include "platform/dos/layout.h"
+
 struct DosRegs {
     uint16_t ax, bx, cx, dx, si, di, bp, ds, es, flags;
 };
@@ -31,15 +33,9 @@ uint16_t dos_data_segment_of(uint16_t code_segment);
 
 /* The largest block malloc gives now.  The heap keeps a small reserve at
  * its end that only realloc's growth may use, and each block costs a size
- * word; the build sets both (dos.cmake), since its report counts them. */
+ * word (DOS_HEAP_GROWTH_RESERVE and DOS_HEAP_BLOCK_OVERHEAD, layout.h,
+ * where the link reads them too). */
 uint16_t dos_heap_largest_block(void);
-#if !defined(KX_DOS_HEAP_RESERVE) || !defined(KX_DOS_HEAP_BLOCK_OVERHEAD)
-#error "the build defines the heap's figures"
-#endif
-enum {
-    DOS_HEAP_GROWTH_RESERVE = KX_DOS_HEAP_RESERVE,
-    DOS_HEAP_BLOCK_OVERHEAD = KX_DOS_HEAP_BLOCK_OVERHEAD
-};
 
 /* Far memory through FS, which compiled code never uses. */
 uint8_t far_read8(uint16_t segment, uint16_t offset);

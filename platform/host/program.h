@@ -1,16 +1,12 @@
-// The program as the host build links it, beyond platform.h: its renamed
-// entry and the heap the core's allocations go through.
+// The program as the host build links it, beyond platform.h: its entry and
+// the heap the core's allocations go through (host_heap_malloc,
+// host_heap_realloc and host_heap_free, pc/pc.h).  The core's sources name
+// neither: the host build renames main, malloc, realloc and free in the
+// core's libraries (CMakeLists.txt), so these have C names.
 #pragma once
 
-#include <cstddef>
+#include "platform/host/pc/pc.h"
 
-// The program's own main: CMakeLists.txt compiles app/ with
-// main=kx_program_main, so that the host entry, and a test, calls it.
-int kx_program_main(int argc, char **argv);
-
-// The program's heap on the host, through which platform.h sends the core's
-// malloc, realloc and free; a test frees a buffer the core gave it here, and
-// drives the heap's fault injection (host::heap_fail_at) through it.
-void *host_heap_malloc(size_t size);
-void *host_heap_realloc(void *block, size_t size);
-void host_heap_free(void *block);
+// The program's own main (app/main.cpp), which the host entry, and a test,
+// calls once the machine is started.
+extern "C" int kx_program_main(int argc, char **argv);

@@ -23,13 +23,8 @@ kx_dos_link(kx_dos_kxcard KXCARD.COM "${kx_card_objects};${kx_core_objects}" 0)
 
 # CETEST.COM: the program's disk error handler raised through vector 0x24;
 # kx_cetest is the same test on the host, for the screens to compare with.
-set(kx_screen_objects)
-file(GLOB kx_screen_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/screen/*.cpp)
-foreach(src ${kx_screen_srcs})
-  kx_dos_compile(${src} screen "-DKX_CORE" kx_screen_objects)
-endforeach()
-set(kx_cetest_objects ${kx_runtime_objects} ${kx_ports_object} ${kx_screen_objects})
-kx_dos_compile(${KX_DOS_TEST_DIR}/cetest.cpp test "-DKX_CORE" kx_cetest_objects)
+set(kx_cetest_objects ${kx_runtime_objects} ${kx_ports_object} ${kx_core_objects_screen})
+kx_dos_compile(${KX_DOS_TEST_DIR}/cetest.cpp test "" kx_cetest_objects)
 kx_dos_compile(${KX_DOS_TEST_DIR}/raise_dos.cpp test "" kx_cetest_objects)
 kx_dos_link(kx_dos_cetest CETEST.COM "${kx_cetest_objects}" 0)
 # SCRDUMP.COM: the text screen into a file, in 8086 code (for the start-up
@@ -44,15 +39,14 @@ kx_dos_compile(${KX_DOS_TEST_DIR}/lowmem.S test "" kx_lowmem_objects)
 kx_dos_link(kx_dos_lowmem LOWMEM.COM "${kx_lowmem_objects}" 0)
 set(kx_dos_test_targets kx_dos_rtest kx_dos_keyfeed kx_dos_kxcard kx_dos_cetest kx_dos_scrdump
     kx_dos_lowmem)
-if(TARGET kx_screen AND EXISTS ${CMAKE_SOURCE_DIR}/platform/host/main.cpp)
-  add_executable(kx_cetest EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/platform/host/main.cpp
-                 ${KX_DOS_TEST_DIR}/cetest.cpp ${KX_DOS_TEST_DIR}/raise_host.cpp)
-  set_source_files_properties(${KX_DOS_TEST_DIR}/cetest.cpp PROPERTIES
-                              COMPILE_DEFINITIONS "KX_CORE;main=kx_program_main")
-  target_link_libraries(kx_cetest PRIVATE kx_screen kx_platform_host)
-  set_target_properties(kx_cetest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KX_DOS_OUT})
-  list(APPEND kx_dos_test_targets kx_cetest)
-endif()
+# Its main is the program's, linked as the core is (CMakeLists.txt).
+kx_host_core_library(kx_cetest_program ${KX_DOS_TEST_DIR}/cetest.cpp)
+set_target_properties(kx_cetest_program PROPERTIES EXCLUDE_FROM_ALL ON)
+add_executable(kx_cetest EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/platform/host/main.cpp
+               ${KX_DOS_TEST_DIR}/raise_host.cpp)
+target_link_libraries(kx_cetest PRIVATE kx_cetest_program kx_screen kx_platform_host)
+set_target_properties(kx_cetest PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KX_DOS_OUT})
+list(APPEND kx_dos_test_targets kx_cetest)
 
 add_custom_target(kx_dos_test_programs DEPENDS ${kx_dos_test_targets})
 
@@ -97,12 +91,8 @@ if(KX_TESTS)
       else()
         set(prefix dosx)
       endif()
-      set(modes runtime)
-      set(host_args)
-      if(TARGET kxsetenv)
-        list(APPEND modes screens limits guards)
-        set(host_args --host $<TARGET_FILE:kxsetenv>)
-      endif()
+      set(modes runtime screens limits guards)
+      set(host_args --host $<TARGET_FILE:kxsetenv>)
       foreach(mode ${modes})
         add_test(NAME ${prefix}_${mode}
                  COMMAND ${kx_run_dos} ${mode} --emulator ${emulator} --dos-dir ${KX_DOS_OUT}

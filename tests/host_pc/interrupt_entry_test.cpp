@@ -33,32 +33,32 @@ class InterruptEntryTest : public MachineTest {
 };
 
 TEST_F(InterruptEntryTest, ASecondHandlerWhileTheFirstIsInstalledIsRefused) {
-    dos_set_vector(0x0D, host_program_interrupt_entry(handler_a));
-    EXPECT_DEATH(host_program_interrupt_entry(handler_b),
+    dos_set_vector(0x0D, hardware_interrupt_entry(handler_a));
+    EXPECT_DEATH(hardware_interrupt_entry(handler_b),
                  "a second handler while vector 0Dh still leads to the first");
     // The same handler again is the same entry.
-    EXPECT_EQ(host_program_interrupt_entry(handler_a), dos_get_vector(0x0D));
+    EXPECT_EQ(hardware_interrupt_entry(handler_a), dos_get_vector(0x0D));
     interrupt();
     EXPECT_EQ(g_ran, std::vector<char>{'a'});
 }
 
 TEST_F(InterruptEntryTest, AnyVectorLeadingToTheEntryKeepsItInUse) {
     const far_ptr_t old = dos_get_vector(0x0D);
-    const far_ptr_t entry = host_program_interrupt_entry(handler_a);
+    const far_ptr_t entry = hardware_interrupt_entry(handler_a);
     dos_set_vector(0x0D, entry);
     dos_set_vector(0x72, entry);
     dos_set_vector(0x0D, old);
-    EXPECT_DEATH(host_program_interrupt_entry(handler_b), "vector 72h still leads to the first");
+    EXPECT_DEATH(hardware_interrupt_entry(handler_b), "vector 72h still leads to the first");
 }
 
 TEST_F(InterruptEntryTest, OnceTheVectorIsBackAnotherHandlerTakesTheEntry) {
     const far_ptr_t old = dos_get_vector(0x0D);
-    dos_set_vector(0x0D, host_program_interrupt_entry(handler_a));
+    dos_set_vector(0x0D, hardware_interrupt_entry(handler_a));
     interrupt();
     dos_set_vector(0x0D, old);
     // An entry asked for and never installed does not hold the next one either.
-    host_program_interrupt_entry(handler_a);
-    dos_set_vector(0x0D, host_program_interrupt_entry(handler_b));
+    hardware_interrupt_entry(handler_a);
+    dos_set_vector(0x0D, hardware_interrupt_entry(handler_b));
     interrupt();
     EXPECT_EQ(g_ran, (std::vector<char>{'a', 'b'}));
 }

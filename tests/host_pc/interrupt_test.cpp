@@ -42,7 +42,7 @@ class InterruptTest : public MachineTest {
         start();
     }
     void install(int line) {
-        dos_set_vector(vector_of(line), hardware_interrupt_entry(handler_of(line)));
+        dos_set_vector(vector_of(line), host::interrupt_entry(handler_of(line)));
     }
     void unmask(int line) {
         if (line >= 8) {

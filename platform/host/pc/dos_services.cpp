@@ -104,13 +104,14 @@ void dos_set_vector(uint8_t number, far_ptr_t handler) {
     set_mem16(at + 2, FAR_SEG(handler));
 }
 
-far_ptr_t hardware_interrupt_entry(hardware_handler_t handler) {
+uint32_t host::interrupt_entry(void (*handler)()) {
     if (!handler)
-        fatal("hardware_interrupt_entry: no handler");
+        fatal("interrupt_entry: no handler");
     return add_entry(Entry{handler, nullptr});
 }
 
-far_ptr_t host_program_interrupt_entry(hardware_handler_t handler) {
+// The seam's entry, one at a time as on DOS.
+far_ptr_t hardware_interrupt_entry(hardware_handler_t handler) {
     if (!handler)
         fatal("hardware_interrupt_entry: no handler");
     Machine &m = machine();

@@ -54,7 +54,7 @@ long heap_live_blocks() {
 
 // A size of 0 is taken as 1, so that a null result always means no memory
 // and realloc(p, 0) never frees behind the caller's back.
-void *host_heap_malloc(size_t size) {
+void *host_heap_malloc(size_t size) noexcept {
     if (count_allocation())
         return nullptr;
     void *block = std::malloc(size ? size : 1);
@@ -63,7 +63,7 @@ void *host_heap_malloc(size_t size) {
     return block;
 }
 
-void *host_heap_realloc(void *block, size_t size) {
+void *host_heap_realloc(void *block, size_t size) noexcept {
     if (block && !heap().live.count(block))
         host::detail::fatal("realloc of %p, which is not a live heap block", block);
     if (count_allocation())
@@ -80,7 +80,7 @@ void *host_heap_realloc(void *block, size_t size) {
     return moved;
 }
 
-void host_heap_free(void *block) {
+void host_heap_free(void *block) noexcept {
     if (!block)
         return;
     if (!heap().live.erase(block))

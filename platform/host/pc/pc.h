@@ -113,6 +113,11 @@ void advance_ticks(uint32_t n);  // time passes by n ticks; the PIC delivers wha
 uint64_t simulated_ms();         // machine time since start()
 
 // ---- interrupts (the controllers: bus.h) ----
+// An interrupt entry (a far address) that calls `handler`, beside any
+// number of others: the host's own tests of the controllers give several
+// lines handlers at once.  The program gets its entry through the seam's
+// hardware_interrupt_entry, one at a time, as DOS has one entry routine.
+uint32_t interrupt_entry(void (*handler)());
 // Runs the routine on vector 0x24 as DOS does inside a failing call and
 // returns its action (1 retry, 3 fail); with no program routine there, 3.
 uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device);
@@ -135,3 +140,13 @@ long heap_allocations();      // allocations (malloc and realloc) since start()
 long heap_live_blocks();      // blocks allocated and not yet freed, since the process began
 
 }  // namespace host
+
+// The program's heap, which the core's malloc, realloc and free reach: the
+// host build renames those three in the core's libraries to these
+// (CMakeLists.txt), hence C names.  A test frees a buffer the core gave it
+// here.  Like the C library's, they throw nothing.
+extern "C" {
+void *host_heap_malloc(size_t size) noexcept;
+void *host_heap_realloc(void *block, size_t size) noexcept;
+void host_heap_free(void *block) noexcept;
+}

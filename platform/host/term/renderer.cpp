@@ -204,6 +204,13 @@ std::string Renderer::back(int n) const {
 
 // cup, in ECMA-48's short forms where the terminal takes them: a row or a
 // column of 1 is left out.
+// GCC 12 warns falsely under -Wrestrict about the std::string concatenation
+// it inlines here at -O3 (GCC bug 105329), which -Werror makes an error in a
+// Release build.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 std::string Renderer::address(int row, int col) const {
     if (!caps_.ecma_cup)
         return param(caps_.cup, row, col);
@@ -214,6 +221,9 @@ std::string Renderer::address(int row, int col) const {
         s += ";" + std::to_string(col + 1);
     return s + "H";
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 // Moves the terminal's cursor to (row, col) of the terminal.  Line feeds
 // never reach the terminal's last line: they go down only to a row of the
