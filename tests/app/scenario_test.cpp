@@ -226,6 +226,15 @@ TEST_F(Fixture, TheFlowShowsEachBoxInTurn) {
     for (size_t i = 0; i < std::size(in_order); ++i) {
         EXPECT_TRUE(r.screens[i].shows(in_order[i])) << i << ": " << in_order[i];
     }
+    // Each test box warns before its test, on its last lines.
+    const std::pair<size_t, const char *> warnings[] = {
+        {2, "If the base I/O address is not valid, this program may halt."},
+        {5, "Reset the system and run this program again for another setting."},
+        {8, "If the given pathname is invalid, this program may halt."},
+    };
+    for (const auto &[screen, line] : warnings) {
+        EXPECT_TRUE(r.screens[screen].shows(line)) << screen << ": " << line;
+    }
     // The summary line stands on row 5 from column 15 while the file is edited.
     const auto &confirm = r.screens[std::size(in_order) - 1];
     const std::string summary = " -  Base I/O Address: 2AD6  *  Interrupt: 10  - ";
