@@ -214,8 +214,11 @@ TEST(StartupFilePath, DriveOfComspec) {
     }
     // A drive part that leaves no room is refused; a colon past the 119
     // characters kept of COMSPEC names no drive.
+    const std::string fits = std::string(65, 'X') + ":\\AUTOEXEC.BAT";  // 79 characters
     const std::pair<std::string, const char *> long_cases[] = {
         {std::string(70, 'X') + ":\\COMMAND.COM", nullptr},
+        {std::string(65, 'X') + ":\\COMMAND.COM", fits.c_str()},
+        {std::string(66, 'X') + ":\\COMMAND.COM", nullptr},
         {std::string(119, 'X') + ":\\COMMAND.COM", "\\AUTOEXEC.BAT"},
     };
     for (const auto &[comspec, path] : long_cases) {
