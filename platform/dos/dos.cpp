@@ -189,6 +189,8 @@ const char *dos_getenv(const char *name) {
 }
 
 /* ---- DOS ------------------------------------------------------------ */
+/* As platform.h has it: outputs are written without a check, as no pointer
+ * but err and the BIOS outputs named there may be null. */
 
 static void write_handle(uint16_t handle, const char *data, uint16_t count) {
     DosRegs r = dos_regs();
@@ -312,8 +314,7 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
     r.dx = (uint16_t)offset;
     if (!dos_call(&r, err))
         return false;
-    if (position)
-        *position = (uint32_t)r.dx << 16 | r.ax;
+    *position = (uint32_t)r.dx << 16 | r.ax;
     return true;
 }
 

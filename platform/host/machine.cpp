@@ -65,7 +65,8 @@ void start(const Config &config) {
     Machine &m = *g_machine;
     const Config &c = m.config;
     m.pc = start_pc(c, g_outside);
-    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
+    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error,
+                                   [](const char *message) { fatal("%s", message); }});
     m.card = card_sim_start(c.card);
     if (!c.headless && !term::is_open()) {
         std::string error;

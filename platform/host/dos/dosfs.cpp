@@ -36,6 +36,17 @@ State &state() {
     return *g_state;
 }
 
+void need(const void *pointer, const char *service, const char *name) {
+    if (pointer) [[likely]]
+        return;
+    const std::string message =
+        std::string(service) + ": " + name + " is null, which only err may be";
+    if (state().fatal)
+        state().fatal(message.c_str());
+    std::fprintf(stderr, "kxsetenv: machine: %s\n", message.c_str());
+    std::abort();
+}
+
 OpenFile *file_of(uint16_t handle) {
     if (handle >= kHandles || !state().files[handle].used)
         return nullptr;
@@ -213,6 +224,7 @@ DosFilesPtr dosfs_start(const DosfsSetup &setup) {
     }
     s.current = upper(setup.current_drive);
     s.critical_error = setup.critical_error;
+    s.fatal = setup.fatal;
     for (int h = 0; h < kStandardHandles; ++h) {
         s.files[size_t(h)].used = true;
         s.files[size_t(h)].device = true;
@@ -331,8 +343,7 @@ bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, ui
         sys::chmod_fd(fd.get(), mode_for(st.st_mode, DOS_ATTR_READ_ONLY));
     set_extra(st.st_dev, st.st_ino, uint8_t(attr | DOS_ATTR_ARCHIVE));
     uint16_t h = take_handle(std::move(fd), DOS_OPEN_READ_WRITE, p.drive, st, std::move(folder));
-    if (handle)
-        *handle = h;
+    *handle = h;
     call.record().handle = h;
     return call.succeed();
 }
@@ -342,18 +353,24 @@ bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, ui
 
 bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_create", "path");
+    need(handle, "dos_create", "handle");
     Call call(host::DosCall::create, path);
     return create_file(call, path, attr, false, handle, err);
 }
 
 bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_create_new", "path");
+    need(handle, "dos_create_new", "handle");
     Call call(host::DosCall::create_new, path);
     return create_file(call, path, attr, true, handle, err);
 }
 
 bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_open", "path");
+    need(handle, "dos_open", "handle");
     Call call(host::DosCall::open, path);
     call.record().count = access;
     uint8_t mode = access & 7;  // sharing and inheritance bits do not matter here
@@ -379,8 +396,7 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
             p.drive, [&] { return open_file(r, flags, mode != DOS_OPEN_READ, fd, st); }))
         return call.fail(e, err);
     uint16_t h = take_handle(std::move(fd), mode, p.drive, st, Fd());
-    if (handle)
-        *handle = h;
+    *handle = h;
     call.record().handle = h;
     return call.succeed();
 }
@@ -400,6 +416,9 @@ bool dos_close(uint16_t handle, uint16_t *err) {
 
 bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(buffer, "dos_read", "buffer");
+    need(done, "dos_read", "done");
+    *done = 0;
     Call call(host::DosCall::read, nullptr, nullptr, handle);
     call.record().count = count;
     OpenFile *f = nullptr;
@@ -420,14 +439,16 @@ bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uin
         total += uint32_t(n);
     }
     f->pos += total;
-    if (done)
-        *done = uint16_t(total);
+    *done = uint16_t(total);
     call.record().done = total;
     return call.succeed();
 }
 
 bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(data, "dos_write", "data");
+    need(done, "dos_write", "done");
+    *done = 0;
     Call call(host::DosCall::write, nullptr, nullptr, handle);
     call.record().count = count;
     OpenFile *f = nullptr;
@@ -461,14 +482,14 @@ bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done
     }
     f->written = true;
     mark_archive(f->dev, f->ino);
-    if (done)
-        *done = uint16_t(total);
+    *done = uint16_t(total);
     call.record().done = total;
     return call.succeed();
 }
 
 bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *position, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(position, "dos_seek", "position");
     Call call(host::DosCall::seek, nullptr, nullptr, handle);
     call.record().count = origin;
     OpenFile *f = nullptr;
@@ -477,8 +498,7 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
     if (origin > DOS_SEEK_END)
         return call.fail(DOS_ERR_INVALID_FUNCTION, err);
     if (f->device) {
-        if (position)
-            *position = 0;
+        *position = 0;
         return call.succeed();
     }
     int64_t base = 0;
@@ -494,14 +514,15 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
     if (to < 0 || to > int64_t(0xFFFFFFFF))
         return call.fail(DOS_ERR_INVALID_FUNCTION, err);
     f->pos = uint32_t(to);
-    if (position)
-        *position = f->pos;
+    *position = f->pos;
     call.record().done = f->pos;
     return call.succeed();
 }
 
 bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_get_attributes", "path");
+    need(attr, "dos_get_attributes", "attr");
     Call call(host::DosCall::get_attributes, path);
     DosPath p;
     Lookup r;
@@ -512,14 +533,14 @@ bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     if (!r.found() || !regular_or_dir(r.st))
         return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     uint8_t a = attributes_of(r.st);
-    if (attr)
-        *attr = a;
+    *attr = a;
     call.record().done = a;
     return call.succeed();
 }
 
 bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_set_attributes", "path");
     Call call(host::DosCall::set_attributes, path);
     call.record().count = attr;
     DosPath p;
@@ -552,6 +573,7 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
 
 bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(info, "dos_device_info", "info");
     Call call(host::DosCall::device_info, nullptr, nullptr, handle);
     OpenFile *f = nullptr;
     if (auto e = take_file(call, handle, f))
@@ -566,14 +588,14 @@ bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
         if (!f->written)
             v |= 0x40;
     }
-    if (info)
-        *info = v;
+    *info = v;
     call.record().done = v;
     return call.succeed();
 }
 
 bool dos_delete(const char *path, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_delete", "path");
     Call call(host::DosCall::remove, path);
     DosPath p;
     Lookup r;
@@ -596,6 +618,8 @@ bool dos_delete(const char *path, uint16_t *err) {
 
 bool dos_rename(const char *from, const char *to, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(from, "dos_rename", "from");
+    need(to, "dos_rename", "to");
     Call call(host::DosCall::rename, from, to);
     DosPath pf, pt;
     if (auto e = take_path(call, from, pf))

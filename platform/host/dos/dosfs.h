@@ -157,6 +157,9 @@ struct DosfsSetup {
     // Runs the program's critical-error routine as INT 24h does and gives
     // its action (1 retry, 3 fail, ...); null: there is none, the call fails.
     uint8_t (*critical_error)(uint16_t ax, uint16_t di, uint32_t device) = nullptr;
+    // The machine's fatal error, for a call that breaks the seam's contract
+    // (a null pointer); null: the message on stderr, then abort.
+    void (*fatal)(const char *message) = nullptr;
 };
 // The DOS files of one machine, which owns them: drives, handles, the
 // attributes kept in memory, faults and the log.

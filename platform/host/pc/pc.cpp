@@ -16,6 +16,10 @@ void no_machine() {
     fatal("the host machine is used before host::start()");
 }
 
+}  // namespace detail
+
+using namespace detail;
+
 void fatal(const char *format, ...) {
     if (g_current && console(*g_current))
         g_current->outside->close_console();
@@ -28,10 +32,6 @@ void fatal(const char *format, ...) {
     std::fputc('\n', stderr);
     std::abort();
 }
-
-}  // namespace detail
-
-using namespace detail;
 
 void PcDeleter::operator()(detail::Machine *pc) const {
     delete pc;

@@ -98,6 +98,11 @@ PcPtr start_pc(const PcConfig &config, Outside &outside);
 void stop_pc();
 bool pc_running();
 
+// The machine's fatal error, for a program or a test that breaks the
+// machine's rules: the console closed, "kxsetenv: machine: " and the message
+// on standard error, then abort().
+[[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 // ---- time ----
 // The tick count is moved by the BIOS routine of the timer interrupt (IRQ 0,
 // vector 8), so it stands while interrupts are off or line 0 is masked

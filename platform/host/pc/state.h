@@ -103,6 +103,29 @@ class Memory {
     uint8_t *bytes_;
 };
 
+// dos_getenv's values, kept as DOS keeps them: a copy of at most 255
+// characters that lives until the second look-up after it that finds a
+// value.  DOS writes the third value over the first in one of two slots;
+// here each value takes the next of three pages, and the page of the value
+// two look-ups back is made unreadable, so that a caller still reading that
+// one stops there instead of reading another variable's value.
+class EnvironmentCopies {
+  public:
+    static constexpr size_t kLongest = 255;
+    EnvironmentCopies();
+    ~EnvironmentCopies();
+    EnvironmentCopies(const EnvironmentCopies &) = delete;
+    EnvironmentCopies &operator=(const EnvironmentCopies &) = delete;
+    const char *keep(const char *value);
+
+  private:
+    static constexpr unsigned kPages = 3;
+    char *page(unsigned n) const { return pages_ + size_t(n) * page_size_; }
+    char *pages_;
+    size_t page_size_;
+    unsigned next_ = 0;
+};
+
 struct Machine {
     PcConfig config;
     Outside *outside = nullptr;
@@ -149,6 +172,7 @@ struct Machine {
     std::array<void *, kBufferSlots> buffers{};
     unsigned next_buffer_slot = 0;
     far_ptr_t dta = FAR_PTR(kProgramSegment, kDefaultDtaOffset);
+    EnvironmentCopies environment_copies;
 };
 
 // The PC start_pc() built; fatal before the first start.  Inline, as
@@ -160,7 +184,14 @@ inline Machine &machine() {
         no_machine();
     return *g_current;
 }
-[[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+using host::fatal;
+
+// A pointer the seam takes: fatal when it is null, where DOS would read or
+// write the start of the data segment (platform.h says which may be).
+inline void need(const void *pointer, const char *service, const char *name) {
+    if (!pointer) [[unlikely]]
+        fatal("%s: %s is null, which only err and some BIOS outputs may be", service, name);
+}
 
 inline bool interactive(const Machine &m) {
     return !m.config.headless;
