@@ -76,6 +76,18 @@ std::optional<uint16_t> take_file(Call &call, uint16_t handle, OpenFile *&f) {
     return std::nullopt;
 }
 
+// A read's or a write's file, as take_file; a device, or a file opened
+// with the access that may not do it (`refused`), is refused.
+std::optional<uint16_t> take_transfer(Call &call, uint16_t handle, uint16_t count, uint8_t refused,
+                                      OpenFile *&f) {
+    call.record().count = count;
+    if (auto e = take_file(call, handle, f))
+        return e;
+    if (f->device || f->access == refused)
+        return uint16_t(DOS_ERR_ACCESS_DENIED);
+    return std::nullopt;
+}
+
 int free_handle() {
     for (int h = 0; h < kHandles; ++h)
         if (!state().files[h].used)
@@ -276,9 +288,13 @@ uint16_t make_entry(const DosPath &p, int dirfd, Fd &fd, Fd &folder, struct stat
     return 0;
 }
 
-// 3Ch create and 5Bh create new file; `exclusive` for 5Bh.
-bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, uint16_t *handle,
-                 uint16_t *err) {
+// 3Ch create and 5Bh create new file (`kind` create_new).
+bool create_file(DosCall kind, const char *service, const char *path, uint16_t attr,
+                 uint16_t *handle, uint16_t *err) {
+    need(path, service, "path");
+    need(handle, service, "handle");
+    Call call(kind, path);
+    const bool exclusive = kind == DosCall::create_new;
     DosPath p;
     Lookup r;
     if (auto e = take_path(call, path, p, r))
@@ -352,19 +368,13 @@ bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, ui
 }  // namespace host::dosfs_impl
 
 bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
-    using namespace host::dosfs_impl;
-    need(path, "dos_create", "path");
-    need(handle, "dos_create", "handle");
-    Call call(host::DosCall::create, path);
-    return create_file(call, path, attr, false, handle, err);
+    return host::dosfs_impl::create_file(host::DosCall::create, "dos_create", path, attr, handle,
+                                         err);
 }
 
 bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
-    using namespace host::dosfs_impl;
-    need(path, "dos_create_new", "path");
-    need(handle, "dos_create_new", "handle");
-    Call call(host::DosCall::create_new, path);
-    return create_file(call, path, attr, true, handle, err);
+    return host::dosfs_impl::create_file(host::DosCall::create_new, "dos_create_new", path, attr,
+                                         handle, err);
 }
 
 bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err) {
@@ -420,12 +430,9 @@ bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uin
     need(done, "dos_read", "done");
     *done = 0;
     Call call(host::DosCall::read, nullptr, nullptr, handle);
-    call.record().count = count;
     OpenFile *f = nullptr;
-    if (auto e = take_file(call, handle, f))
+    if (auto e = take_transfer(call, handle, count, DOS_OPEN_WRITE, f))
         return call.fail(*e, err);
-    if (f->device || f->access == DOS_OPEN_WRITE)
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
     uint32_t total = 0;
     auto *dst = static_cast<uint8_t *>(buffer);
     while (total < count) {
@@ -450,12 +457,9 @@ bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done
     need(done, "dos_write", "done");
     *done = 0;
     Call call(host::DosCall::write, nullptr, nullptr, handle);
-    call.record().count = count;
     OpenFile *f = nullptr;
-    if (auto e = take_file(call, handle, f))
+    if (auto e = take_transfer(call, handle, count, DOS_OPEN_READ, f))
         return call.fail(*e, err);
-    if (f->device || f->access == DOS_OPEN_READ)
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
     uint32_t total = 0;
     if (count == 0) {
         // A write of nothing sets the file's length to the file pointer.
