@@ -55,7 +55,7 @@ std::unique_ptr<Machine> g_previous;
 }  // namespace
 
 void start(const Config &config) {
-    connect_end_signal_hold();
+    connect_signals();
     if (running() && !g_machine->config.headless && config.headless && term::is_open())
         term::close();
     auto fresh = std::make_unique<Machine>();
