@@ -21,19 +21,13 @@
 namespace host {
 namespace dosfs_impl {
 
-namespace {
-
-// The DOS files of the machine in use (which owns them).
-State *g_state = nullptr;
-
-}  // namespace
-
 State &state() {
-    if (!g_state) {
+    State *in_use = current_dos_files();
+    if (!in_use) {
         std::fputs("kxsetenv: machine: the DOS files are used before host::start()\n", stderr);
         std::abort();
     }
-    return *g_state;
+    return *in_use;
 }
 
 void need(const void *pointer, const char *service, const char *name) {
@@ -196,21 +190,19 @@ void DosFilesDeleter::operator()(dosfs_impl::State *files) const {
     delete files;
 }
 
+void dosfs_leave(State &old) {
+    for (OpenFile &f : old.files)
+        if (f.used)
+            close_file(f);
+    for (auto &[letter, d] : old.drives)
+        if (d.fd >= 0)
+            ::close(std::exchange(d.fd, -1));
+    for (auto &[key, fd] : old.changed_folders)
+        ::close(fd);
+    old.changed_folders.clear();
+}
+
 DosFilesPtr dosfs_start(const DosfsSetup &setup) {
-    // The last machine's files and folders are closed as it is left, though
-    // it stays readable until the next start.
-    if (g_state) {
-        State &old = *g_state;
-        for (OpenFile &f : old.files)
-            if (f.used)
-                close_file(f);
-        for (auto &[letter, d] : old.drives)
-            if (d.fd >= 0)
-                ::close(std::exchange(d.fd, -1));
-        for (auto &[key, fd] : old.changed_folders)
-            ::close(fd);
-        old.changed_folders.clear();
-    }
     DosFilesPtr fresh(new State);
     State &s = *fresh;
     // Folders are fixed against the directory the machine starts in, and
@@ -242,7 +234,6 @@ DosFilesPtr dosfs_start(const DosfsSetup &setup) {
         s.files[size_t(h)].device = true;
         s.files[size_t(h)].access = DOS_OPEN_READ_WRITE;
     }
-    g_state = fresh.get();
     return fresh;
 }
 

@@ -52,7 +52,7 @@ const char *EnvironmentCopies::keep(const char *value) {
 // ---- disk transfer area ----
 
 uint8_t *dta_buffer(uint16_t size) {
-    Machine &m = machine();
+    Pc &m = pc();
     const int slot = buffer_slot(m.dta);
     if (slot >= 0 && m.buffers[size_t(slot)])
         return static_cast<uint8_t *>(m.buffers[size_t(slot)]);
@@ -69,7 +69,7 @@ using namespace host::detail;
 // ---- DOS ----
 
 const char *dos_getenv(const char *name) {
-    Machine &m = machine();
+    Pc &m = pc();
     need(name, "dos_getenv", "name");
     const host::PcConfig &c = m.config;
     const char *value = nullptr;
@@ -82,7 +82,7 @@ const char *dos_getenv(const char *name) {
 }
 
 void dos_write_stdout(const char *text) {
-    Machine &m = machine();
+    Pc &m = pc();
     need(text, "dos_write_stdout", "text");
     const bool on_screen =
         m.config.stdout_on_screen || (console(m) && m.outside->stdout_is_console());
@@ -103,15 +103,15 @@ void dos_write_stdout(const char *text) {
 }
 
 far_ptr_t dos_get_dta(void) {
-    return machine().dta;
+    return pc().dta;
 }
 
 void dos_set_dta(far_ptr_t dta) {
-    machine().dta = dta;
+    pc().dta = dta;
 }
 
 far_ptr_t far_address_of(void *buffer) {
-    Machine &m = machine();
+    Pc &m = pc();
     need(buffer, "far_address_of", "buffer");
     for (unsigned i = 0; i < kBufferSlots; ++i)
         if (m.buffers[i] == buffer)
@@ -152,7 +152,7 @@ far_ptr_t hardware_interrupt_entry(hardware_handler_t handler) {
 far_ptr_t host_program_interrupt_entry(hardware_handler_t handler) {
     if (!handler)
         fatal("hardware_interrupt_entry: no handler");
-    Machine &m = machine();
+    Pc &m = pc();
     if (m.program_handler && m.program_handler != handler) {
         // DOS's one entry routine would now run the new handler for every
         // vector that leads to it.
