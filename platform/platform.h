@@ -1,13 +1,29 @@
 /* The seam between the program and the machine it runs on.
  *
  * One C-style function per DOS or BIOS service the program uses, taking and
- * returning the register values the service names.  DOS services report
- * failure the DOS way: a false result and a DOS error code stored through
- * `err` (which may be null).  Everything the core reaches of DOS, the BIOS,
- * video memory, ports and the interrupt flag goes through here.
+ * returning the register values the service names.  Everything the core
+ * reaches of DOS, the BIOS, video memory, ports and the interrupt flag goes
+ * through here.  Two implementations keep one contract: platform/host
+ * (Linux, a simulated PC) and platform/dos (real mode, the code and the
+ * data in two segments).
  *
- * Two implementations: platform/host (Linux, a simulated PC) and
- * platform/dos (real mode, the code and the data in two segments).
+ *  - Failure.  A DOS service reports it the DOS way: a false result and the
+ *    DOS error code stored through `err`.  A failed call writes nothing else
+ *    but dos_read's and dos_write's *done, which it sets to 0.
+ *  - Null pointers.  No pointer may be null but `err` (the code is then
+ *    dropped) and the outputs of bios_read_cursor, bios_get_video_mode and
+ *    bios_key_status (that register is then not wanted).  DOS would read or
+ *    write through a null pointer at the start of the data segment; the host
+ *    stops there with a fatal error.
+ *  - Lifetimes.  A pointer passed in is used during the call only, but a
+ *    buffer given a far address (far_address_of), which is used as long as
+ *    that address is (as the disk transfer area, say).  Results come back
+ *    in the caller's own buffers, but dos_getenv's (below).
+ *  - Registers.  On DOS every call starts from one register image (dos_regs,
+ *    platform/dos/runtime.h): each register the service does not take 0,
+ *    DS = ES = the data segment, and the carry flag set, so that a service
+ *    the DOS lacks reads as failed, never as done.  The host has every
+ *    service, and a call there leaves nothing behind for the next.
  */
 #ifndef KX_PLATFORM_H
 #define KX_PLATFORM_H
@@ -70,7 +86,13 @@ enum { DOS_SEEK_SET = 0, DOS_SEEK_CUR = 1, DOS_SEEK_END = 2 };
 
 /* ---- DOS ------------------------------------------------------------ */
 
-/* The value of an environment variable, or null when it is not set. */
+/* The value of an environment variable, or null when it is not set: a copy
+ * of at most 255 characters (a longer value is cut), in one of two slots
+ * that DOS uses in turn, so that it lives until the second look-up after it
+ * that finds a value; a caller keeps a copy of what it needs longer.  The
+ * host makes the old copy unreadable as its slot is taken again, so that a
+ * read of it stops the program there (SIGSEGV), where DOS would give the
+ * newer value. */
 const char *dos_getenv(const char *name);
 
 /* Standard output (40h on handle 1): the NUL-terminated text, line ends

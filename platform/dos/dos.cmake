@@ -34,7 +34,7 @@ set(KX_DOS_CXXFLAGS
     -I${CMAKE_SOURCE_DIR} -DKX_TARGET_DOS "-DKX_VERSION=\"${PROJECT_VERSION}\"")
 
 set(KX_DOS_RUNTIME_SOURCES ${KX_DOS_DIR}/crt0.S ${KX_DOS_DIR}/stubs.S
-    ${KX_DOS_DIR}/dos.cpp ${KX_DOS_DIR}/libc.cpp)
+    ${KX_DOS_DIR}/dos.cpp ${KX_DOS_DIR}/libc.cpp ${CMAKE_SOURCE_DIR}/platform/command_tail.cpp)
 set(KX_DOS_PORTS_SOURCE ${KX_DOS_DIR}/ports.cpp)
 
 # Compile `src` into ${KX_DOS_OUT}/obj/<tag>/<name>.o; the object's path is

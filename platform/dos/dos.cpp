@@ -4,6 +4,7 @@
  * with a register image; memory outside the data segment is reached
  * through FS. */
 #include "platform/platform.h"
+#include "platform/command_tail.h"
 #include "platform/dos/runtime.h"
 
 extern "C" {
@@ -88,11 +89,11 @@ static uint16_t near_address(const void *p) {
 
 /* ---- start-up: command line and environment ----------------------- */
 
-enum { MAX_ARGS = 64, ENV_SLOT_SIZE = 256 };
+enum { ENV_SLOT_SIZE = 256 };
 
-static char command_tail[128];
+static char command_tail[COMMAND_TAIL_LIMIT + 1];
 static char program_name[80];
-static char *arg_vector[MAX_ARGS + 1];
+static char *arg_vector[1 + COMMAND_TAIL_WORDS + 1];
 static char env_slots[2][ENV_SLOT_SIZE];
 static uint8_t env_next_slot;
 
@@ -126,28 +127,18 @@ static void read_program_name(void) {
     }
 }
 
-/* Arguments are the blank- or tab-separated words of the command tail at
- * PSP:80h (a length byte, then the text ended by CR). */
-static int split_command_tail(void) {
+/* The arguments are the words of the command tail at PSP:80h (a length
+ * byte, then the text ended by CR), after the program's name. */
+static int read_arguments(void) {
     uint16_t psp = psp_segment();
     uint8_t length = far_read8(psp, 0x80);
-    if (length > 126)
-        length = 126;
+    if (length > COMMAND_TAIL_LIMIT)
+        length = COMMAND_TAIL_LIMIT;
     for (uint8_t i = 0; i < length; i++)
         command_tail[i] = (char)far_read8(psp, (uint16_t)(0x81 + i));
     command_tail[length] = 0;
-    int argc = 0;
-    arg_vector[argc++] = program_name;
-    char *p = command_tail;
-    while (*p && argc < MAX_ARGS) {
-        while (*p == ' ' || *p == '\t')
-            *p++ = 0;
-        if (*p == 0 || *p == '\r')
-            break;
-        arg_vector[argc++] = p;
-        while (*p && *p != ' ' && *p != '\t' && *p != '\r')
-            p++;
-    }
+    arg_vector[0] = program_name;
+    int argc = 1 + split_command_tail(command_tail, arg_vector + 1);
     arg_vector[argc] = 0;
     return argc;
 }
@@ -155,7 +146,7 @@ static int split_command_tail(void) {
 int dos_start(void) {
     dos_set_vector(0x23, FAR_PTR(dos_code_segment(), near_address((void *)kx_break_stub)));
     read_program_name();
-    int argc = split_command_tail();
+    int argc = read_arguments();
     return main(argc, arg_vector);
 }
 
@@ -198,6 +189,8 @@ const char *dos_getenv(const char *name) {
 }
 
 /* ---- DOS ------------------------------------------------------------ */
+/* As platform.h has it: outputs are written without a check, as no pointer
+ * but err and the BIOS outputs named there may be null. */
 
 static void write_handle(uint16_t handle, const char *data, uint16_t count) {
     DosRegs r = dos_regs();
@@ -321,8 +314,7 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
     r.dx = (uint16_t)offset;
     if (!dos_call(&r, err))
         return false;
-    if (position)
-        *position = (uint32_t)r.dx << 16 | r.ax;
+    *position = (uint32_t)r.dx << 16 | r.ax;
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/host/dos/dosfs.h"
-#include "platform/host/pc/state.h"
 #include "platform/host/signals.h"
 #include "platform/host/term/cp437.h"
 #include "platform/host/term/terminal.h"
@@ -33,40 +32,77 @@ class TerminalOutside final : public Outside {
     void step() override { end_signal_point(); }
 };
 
-TerminalOutside g_outside;
+}  // namespace
 
-// One machine: its settings and the parts it owns.  Each part reaches the
-// state it works on through the one its start made current; the heap's
-// record of live blocks (heap.cpp) spans machines, as blocks outlive them,
-// and the terminal's state is the process's, as its signal handlers read it.
+// One machine: its settings and the parts it owns, the terminal link among
+// them.  The heap's record of live blocks (heap.cpp) spans machines, as
+// blocks outlive them, and the terminal's state is the process's, as the
+// signal handlers read it.
 struct Machine {
+    explicit Machine(const Config &c) : config(c) {}
+    ~Machine() {
+        if (pc && current_pc() == pc.get())
+            use_pc(nullptr);
+    }
+    Machine(const Machine &) = delete;
+    Machine &operator=(const Machine &) = delete;
     Config config;
+    TerminalOutside outside;
     PcPtr pc;
     DosFilesPtr dos;
     CardSimPtr card;
 };
 
-// The machine in use, and the one before it: a start() from inside a call of
-// the old machine (a key-exhaustion callback, say) must not pull it from
-// under that call.
-std::unique_ptr<Machine> g_machine;
-std::unique_ptr<Machine> g_previous;
+namespace {
+
+// The machines start() made: the last, and the one before it, kept with its
+// files closed, as a start() from inside a call of the old machine (a
+// key-exhaustion callback, say) must not pull it from under that call.
+// Which machine is in use is its PC's to say (current_pc()).
+std::unique_ptr<Machine> g_last;
+std::unique_ptr<Machine> g_before;
+
+Machine *in_use() {
+    Pc *pc = current_pc();
+    return pc ? &machine_of(*pc) : nullptr;
+}
+
+Machine &need_in_use() {
+    Machine *m = in_use();
+    if (!m)
+        fatal("the host machine is used before host::start()");
+    return *m;
+}
 
 }  // namespace
 
+// The DOS files and the card of the machine in use.
+dosfs_impl::State *current_dos_files() {
+    Machine *m = in_use();
+    return m ? m->dos.get() : nullptr;
+}
+
+CardSim *current_card() {
+    Machine *m = in_use();
+    return m ? m->card.get() : nullptr;
+}
+
 void start(const Config &config) {
-    connect_end_signal_hold();
-    if (running() && !g_machine->config.headless && config.headless && term::is_open())
+    connect_signals();
+    if (running() && !in_use()->config.headless && config.headless && term::is_open())
         term::close();
-    auto fresh = std::make_unique<Machine>();
-    fresh->config = config;
-    g_previous = std::move(g_machine);
-    g_machine = std::move(fresh);
-    Machine &m = *g_machine;
+    g_before = std::move(g_last);
+    if (g_before && g_before->dos)
+        dosfs_leave(*g_before->dos);
+    g_last = std::make_unique<Machine>(config);
+    Machine &m = *g_last;
     const Config &c = m.config;
-    m.pc = start_pc(c, g_outside);
-    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
-    m.card = card_sim_start(c.card);
+    m.pc = make_pc(m, c, m.outside);
+    use_pc(m.pc.get());
+    start_pc(*m.pc);
+    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error,
+                                   [](const char *message) { fatal("%s", message); }});
+    m.card = card_sim_start(c.card, bus_of(*m.pc));
     if (!c.headless && !term::is_open()) {
         std::string error;
         if (!term::open(error, c.display == Display::mono)) {
@@ -77,17 +113,21 @@ void start(const Config &config) {
 }
 
 void stop() {
-    stop_pc();
+    if (Pc *pc = current_pc())
+        stop_pc(*pc);
 }
 
 bool running() {
-    return pc_running();
+    const Pc *pc = current_pc();
+    return pc && pc_running(*pc);
 }
 
 const Config &config() {
-    if (!g_machine)
-        detail::no_machine();
-    return g_machine->config;
+    return need_in_use().config;
+}
+
+Bus &bus() {
+    return bus_of(*need_in_use().pc);
 }
 
 }  // namespace host

@@ -1,8 +1,10 @@
 // The simulated machine behind the host platform, as the host program and the
-// tests start it: the PC (pc/), with the DOS files (dos/), the simulated card
-// (card/) and, in an interactive run, the terminal (term/) joined to it.  One
-// machine per process; start() builds it afresh, so every test gets a clean
-// one.
+// tests start it: one object that owns the PC (pc/), the DOS files (dos/),
+// the simulated card (card/) and the terminal link (term/, in an interactive
+// run).  start() makes a fresh one, so every test gets a clean machine with
+// its own bus; it is then the machine in use, which the seam's C functions
+// and the free test functions of the parts act on, as they take no machine
+// of their own.
 #pragma once
 
 #include <string>
@@ -24,15 +26,19 @@ struct Config : PcConfig {
     CardSpec card;
 };
 
-// A fresh PC (start_pc), then the DOS files (dosfs_start) and the card
+// A fresh machine, from now on the one in use: a PC at power-on
+// (start_pc), the DOS files (dosfs_start) and the card on its bus
 // (card_sim_start) as `config` has them, and in an interactive run the
 // terminal is opened if main has not done so (failing that: the message on
-// stderr, exit status 1).
+// stderr, exit status 1).  The machine before it is left (its files
+// closed) but kept until the next start(), as a call of it may still run.
 void start(const Config &config);
 // Final snapshot ("screen N exit"), terminal restored, sinks flushed.
 // The machine stays readable after it, until the next start().
 void stop();
 bool running();
+// Of the machine in use (fatal before the first start).
 const Config &config();
+Bus &bus();  // its PC's, for a test's own devices
 
 }  // namespace host

@@ -2,7 +2,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -112,9 +111,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     std::atexit(check_standard_output_at_exit);
-    // A write past the file-size limit (ulimit -f) fails as on a full disk,
-    // with the program's own error box, instead of killing the run.
-    std::signal(SIGXFSZ, SIG_IGN);
+    host::ignore_file_size_signal();
     host::Options options;
     std::string error;
     if (!host::parse_options(argc, argv, options, error)) {
@@ -138,7 +135,7 @@ int main(int argc, char **argv) {
     if (g_trace.stream.is_open())
         config.trace = &g_trace.stream;
     config.use_host_environment = true;
-    host::connect_end_signal_hold();
+    host::connect_signals();
     if (!config.headless) {
         if (!::isatty(STDIN_FILENO)) {
             std::fputs("kxsetenv: needs a terminal to run in (or --keys FILE for a headless run)\n",

@@ -212,31 +212,14 @@ std::string command_tail(const std::vector<std::string> &args) {
     return tail;
 }
 
-// The DOS start-up code's split, step for step: blanks and tabs separate
-// words, a CR where a word may start ends the tail, and a word runs to the
-// next blank or tab (a CR inside a word stops the scan but stays in the
-// word, which then runs to the end of the tail).  It stops at 64 entries
-// with argv[0]; 126 characters hold at most 63 words, so that limit is
-// never met here.
 std::vector<std::string> split_command_tail(const std::string &tail) {
-    std::string text = tail.substr(0, std::min(tail.size(), kCommandTailLimit));
-    text.resize(std::strlen(text.c_str()));  // the copy is a C string
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    std::vector<size_t> starts;
-    size_t p = 0;
-    while (p < text.size()) {
-        while (p < text.size() && blank(text[p]))
-            text[p++] = '\0';
-        if (p == text.size() || text[p] == '\r')
-            break;
-        starts.push_back(p);
-        while (p < text.size() && !blank(text[p]) && text[p] != '\r')
-            ++p;
-    }
-    std::vector<std::string> words;
-    for (size_t at : starts)
-        words.emplace_back(text.c_str() + at);
-    return words;
+    char text[COMMAND_TAIL_LIMIT + 1];
+    const size_t length = std::min(tail.size(), kCommandTailLimit);
+    tail.copy(text, length);
+    text[length] = '\0';  // the copy is a C string, which an embedded NUL ends
+    char *words[COMMAND_TAIL_WORDS];
+    const int count = ::split_command_tail(text, words);
+    return std::vector<std::string>(words, words + count);
 }
 
 bool parse_options(int argc, const char *const *argv, Options &o, std::string &error) {

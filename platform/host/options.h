@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_tail.h"
 #include "platform/host/machine.h"
 
 namespace host {
@@ -44,16 +45,15 @@ bool parse_options(int argc, const char *const *argv, Options &options, std::str
 // as it was and `error` holds one line.
 bool parse_card_spec(const std::string &text, CardSpec &spec, std::string &error);
 
-// The longest command tail DOS gives a program (PSP:80h holds its length,
-// then the text and a CR, in 128 bytes).
-constexpr size_t kCommandTailLimit = 126;
+// The longest command tail DOS gives a program (platform/command_tail.h).
+constexpr size_t kCommandTailLimit = COMMAND_TAIL_LIMIT;
 
 // The command tail COMMAND.COM would build for the program's arguments: each
 // after one blank, as typed after the program's name, cut at 126 characters.
 std::string command_tail(const std::vector<std::string> &args);
 
-// The tail split into the program's arguments as the DOS build's start-up
-// code splits it (argv[0] not included).
+// The tail split into the program's arguments by the routine the DOS
+// build's start-up code splits it with (argv[0] not included).
 std::vector<std::string> split_command_tail(const std::string &tail);
 
 std::string usage_text();

@@ -5,9 +5,8 @@
 #include <sstream>
 
 #include "platform/host/dos/dosfs.h"
-#include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
-#include "platform/host/program.h"
+#include "tests/support/run_in_process.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/temp_folder.h"
 
@@ -33,17 +32,11 @@ struct ProgramRun {
     // Everything on the command line, so the only boxes are the
     // confirmation, the disk error box and what follows it.
     void go(const std::string &keys, const host::CriticalError &error) {
-        host::Config config;
-        config.drives = {{'C', dir.string()}};
-        config.environment = {{"COMSPEC", "C:\\COMMAND.COM"}};
-        std::string problem;
-        EXPECT_TRUE(host::parse_key_script(keys, config.keys, problem)) << problem;
+        host::Config config = test_support::program_config(dir.path(), keys);
         config.screens = &screens;
         host::start(config);
         host::dos_critical_call(host::DosCall::write, 1, error);
-        char a0[] = "KXSETENV", a1[] = "C:\\KORIMUND", a2[] = "/A2AD6", a3[] = "/I10";
-        char *argv[] = {a0, a1, a2, a3, nullptr};
-        kx_program_main(4, argv);
+        test_support::run_program(test_support::kEverySetting);
         host::stop();
         shots = test_support::parse_snapshots(screens.str());
     }

@@ -19,10 +19,9 @@
 
 #include "platform/host/dos/dosfs.h"
 #include "platform/platform.h"
-#include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "drive_state.h"
-#include "platform/host/program.h"
+#include "tests/support/run_in_process.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/temp_folder.h"
 
@@ -68,9 +67,6 @@ const std::filesystem::path &make_drive(const test_support::TempFolder &folder,
 Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long second = 0,
                std::vector<host::DosCallRecord> *calls = nullptr) {
     std::ostringstream screens;
-    host::Config config;
-    config.drives = {{'C', dir.string()}};
-    config.environment = {{"COMSPEC", "C:\\COMMAND.COM"}};
     // One group of keys fits every wait of the run: a box waiting for Enter
     // takes only the Enter, the menu takes its default, a Retry/Abort prompt
     // takes the "a", and an input field ends with its text unchanged (the
@@ -78,8 +74,7 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long sec
     std::string script;
     for (int i = 0; i < 24; ++i)
         script += "Ins \"a\" Backspace Ins Enter ";
-    std::string problem;
-    EXPECT_TRUE(host::parse_key_script(script, config.keys, problem));
+    host::Config config = test_support::program_config(dir, script);
     config.screens = &screens;
     config.on_keys_exhausted = [] { throw KeysUsedUp(); };
     host::start(config);
@@ -113,10 +108,8 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long sec
             break;
     }
     Outcome o;
-    char a0[] = "KXSETENV", a1[] = "C:\\KORIMUND", a2[] = "/A2AD6", a3[] = "/I10";
-    char *argv[] = {a0, a1, a2, a3, nullptr};
     try {
-        kx_program_main(4, argv);
+        test_support::run_program(test_support::kEverySetting);
     } catch (const KeysUsedUp &) {
         ADD_FAILURE() << "the run did not end";
     }

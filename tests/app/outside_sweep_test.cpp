@@ -22,6 +22,7 @@
 #include "drive_state.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/tools.h"
 
 extern char **environ;
 
@@ -43,10 +44,6 @@ const char kSyscalls[] =
     "renameat2,rename,unlinkat,unlink,fchmod,fchmodat,chmod,getdents64,newfstatat,fstat,statx,"
     "lstat,stat,lseek,ftruncate,readlink,readlinkat";
 
-bool have_strace() {
-    return std::system("strace -V >/dev/null 2>&1") == 0;
-}
-
 struct Traced {
     int status = -1;  // exit status, or 128 + signal
     std::string log;  // strace's output, when asked for
@@ -56,8 +53,7 @@ struct Traced {
 class OutsideRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!have_strace())
-            GTEST_SKIP() << "strace is not installed";
+        KX_NEEDS_TOOL(test_support::tool_runs("strace -V"), "strace");
         // One group of keys fits every wait: a box's Enter, a Retry/Abort
         // prompt's "a", an input field left as it was.
         std::string keys;

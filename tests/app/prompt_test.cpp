@@ -6,9 +6,9 @@
 
 #include "app/app.h"
 #include "card/card.h"
-#include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "screen/screen.h"
+#include "tests/support/run_in_process.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,10 +21,7 @@ struct Prompts {
 
     explicit Prompts(const std::string &keys) {
         std::filesystem::create_directories(dir / "KORIMUND");
-        host::Config config;
-        config.drives = {{'C', dir.string()}};
-        std::string problem;
-        EXPECT_TRUE(host::parse_key_script(keys, config.keys, problem)) << problem;
+        host::Config config = test_support::program_config(dir.path(), keys);
         config.screens = &screens;
         config.standard_output = &out;
         host::start(config);

@@ -7,9 +7,8 @@
 #include <stdexcept>
 
 #include "app/app.h"
-#include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
-#include "platform/host/program.h"
+#include "tests/support/run_in_process.h"
 #include "tests/support/run_kxsetenv.h"
 
 namespace {
@@ -18,18 +17,12 @@ const char kKeys[] = "Enter  Enter Enter Enter  Esc";  // intro, base prompt and
 
 std::vector<scenario::Screen> run_in_process(const scenario::Drive &drive, host::Display display) {
     std::ostringstream screens;
-    host::Config config;
-    config.drives = {{'C', drive.c().string()}};
-    config.environment = {{"COMSPEC", "C:\\COMMAND.COM"}};
+    host::Config config = test_support::program_config(drive.c(), kKeys);
     config.display = display;
-    std::string problem;
-    EXPECT_TRUE(host::parse_key_script(kKeys, config.keys, problem));
     config.screens = &screens;
     config.on_keys_exhausted = [] { throw std::runtime_error("keys used up"); };
     host::start(config);
-    char name[] = "KXSETENV";
-    char *argv[] = {name, nullptr};
-    kx_program_main(1, argv);
+    test_support::run_program();
     host::stop();
     return test_support::parse_snapshots(screens.str());
 }

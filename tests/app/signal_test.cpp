@@ -9,10 +9,9 @@
 #include <sstream>
 
 #include "platform/host/dos/dosfs.h"
-#include "platform/host/keyscript.h"
 #include "platform/host/machine.h"
 #include "platform/host/signals.h"
-#include "platform/host/program.h"
+#include "tests/support/run_in_process.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/temp_folder.h"
 
@@ -37,19 +36,13 @@ int run_child(const fs::path &dir, long nth, int sig, size_t *calls = nullptr,
         close(pipefd[0]);
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
-        host::Config config;
-        config.drives = {{'C', dir.string()}};
-        config.environment = {{"COMSPEC", "C:\\COMMAND.COM"}};
-        std::string problem;
-        host::parse_key_script("Enter Enter Enter", config.keys, problem);
+        host::Config config = test_support::program_config(dir, "Enter Enter Enter");
         host::install_end_signal_handlers();
         host::start(config);
         host::dos_clear_call_log();
         if (sig)
             host::dos_signal_call(kind, nth, sig);
-        char a0[] = "KXSETENV", a1[] = "C:\\KORIMUND", a2[] = "/A2AD6", a3[] = "/I10";
-        char *argv[] = {a0, a1, a2, a3, nullptr};
-        kx_program_main(4, argv);
+        test_support::run_program(test_support::kEverySetting);
         uint32_t n = uint32_t(host::dos_call_log().size());
         host::stop();
         host::end_signal_point();

@@ -35,7 +35,7 @@ class InterruptTest : public CardTest {
     void start_with(host::CardSpec spec) {
         start(spec);
         ASSERT_EQ(select_card_base(0x2AD6), 1);
-        host::attach(&watch_);
+        host::bus().attach(&watch_);
         take_trace();
     }
     TickWatch watch_;

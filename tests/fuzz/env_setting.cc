@@ -22,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         fuzz::check(strchr(path, ' ') == nullptr, "a path holds no blank");
         for (size_t i = 0; i < n; ++i)
             fuzz::check(!(path[i] >= 'a' && path[i] <= 'z'), "a path is upper case");
-        // What was taken is exactly the text up to the first blank.
-        std::string rest = value.substr(value.find_first_not_of(" \t"));
+        // What was taken is exactly the text up to the first blank, of the
+        // value as DOS gives it, cut at 255 characters.
+        const std::string seen = value.substr(0, 255);
+        std::string rest = seen.substr(seen.find_first_not_of(" \t"));
         std::string token = rest.substr(0, rest.find(' '));
         for (auto &c : token)
             if (c >= 'a' && c <= 'z')

@@ -62,16 +62,29 @@ TEST_F(BusTest, UnclaimedPortsReadFFAndIgnoreWrites) {
 
 TEST_F(BusTest, WordWriteNotClaimedWholeIsSplitButTracedOnce) {
     Recorder device;
-    host::attach(&device);
+    host::bus().attach(&device);
     port_out16(0x300, 0xBEEF);
     port_out16(0x310, 0x1234);
     EXPECT_EQ(port_in8(0x300), 0x5A);
-    host::detach(&device);
+    host::bus().detach(&device);
     EXPECT_EQ(device.seen,
               (std::vector<std::string>{"out8 300 EF", "out8 301 BE", "out16 310 1234"}));
     EXPECT_EQ(take_trace(),
               (std::vector<std::string>{"out16 0300 BEEF", "out16 0310 1234", "in8 0300 5A"}));
     EXPECT_EQ(port_in8(0x300), 0xFF);  // detached
+}
+
+// Each machine has a bus of its own: a device a test put on one is on no
+// other, and the machine in use is the last one started.
+TEST_F(BusTest, EachMachineHasItsOwnBus) {
+    Recorder device;
+    host::Bus &first = host::bus();
+    first.attach(&device);
+    EXPECT_EQ(port_in8(0x300), 0x5A);
+    start();
+    EXPECT_NE(&host::bus(), &first);
+    EXPECT_EQ(port_in8(0x300), 0xFF);
+    EXPECT_TRUE(device.seen.empty());
 }
 
 TEST_F(BusTest, SpeakerSoundsWhenTheGateOpensOnAProgrammedChannel2) {

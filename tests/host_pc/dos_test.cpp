@@ -1,6 +1,8 @@
 // The DOS services of the machine: environment, standard output, disk
 // transfer area, vectors and the critical-error call.
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "machine_fixture.h"
 
@@ -21,8 +23,43 @@ TEST_F(DosTest, EnvironmentComesFromTheConfigOrTheProcess) {
     config.use_host_environment = true;
     start();
     EXPECT_STREQ(dos_getenv("KX_MACHINE_TEST"), "from the host");
-    EXPECT_EQ(dos_getenv("KORIMUNDX"), std::getenv("KORIMUNDX"));
+    EXPECT_EQ(dos_getenv("KX_MACHINE_TEST_UNSET"), nullptr);
     unsetenv("KX_MACHINE_TEST");
+}
+
+// As DOS keeps them: copies of at most 255 characters, each alive until the
+// second look-up after it that finds a value.  The copy of the value two
+// look-ups back is unreadable, so that a caller who kept it stops there
+// instead of reading another variable's value.
+TEST_F(DosTest, EnvironmentValuesAreCopiesThatLiveForTwoLookUps) {
+    const std::string long_value = "C:\\" + std::string(297, 'L');
+    config.environment = {{"A", "first"}, {"B", "second"}, {"C", "third"}, {"LONG", long_value}};
+    start();
+    const char *a = dos_getenv("A");
+    const char *b = dos_getenv("B");
+    EXPECT_EQ(dos_getenv("NOT_SET"), nullptr);  // takes no slot
+    EXPECT_STREQ(a, "first");
+    EXPECT_STREQ(b, "second");
+    const char *c = dos_getenv("C");
+    EXPECT_STREQ(b, "second");
+    EXPECT_STREQ(c, "third");
+    EXPECT_DEATH(std::printf("%s\n", a), "");
+    EXPECT_EQ(std::string(dos_getenv("LONG")), long_value.substr(0, 255));
+    EXPECT_STREQ(c, "third");
+
+    host::stop();
+    setenv("KX_MACHINE_TEST", long_value.c_str(), 1);
+    config.use_host_environment = true;
+    start();
+    EXPECT_EQ(std::string(dos_getenv("KX_MACHINE_TEST")), long_value.substr(0, 255));
+    unsetenv("KX_MACHINE_TEST");
+}
+
+TEST_F(DosTest, ANullPointerIsFatalWhereDosWouldUseIt) {
+    start();
+    EXPECT_DEATH(dos_getenv(nullptr), "dos_getenv: name is null");
+    EXPECT_DEATH(dos_write_stdout(nullptr), "dos_write_stdout: text is null");
+    EXPECT_DEATH(far_address_of(nullptr), "far_address_of: buffer is null");
 }
 
 TEST_F(DosTest, RedirectedStandardOutputGetsTheTextAsGiven) {

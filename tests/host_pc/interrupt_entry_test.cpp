@@ -27,7 +27,7 @@ class InterruptEntryTest : public MachineTest {
         port_out8(0x21, uint8_t(port_in8(0x21) & ~0x20));  // line 5 (vector 0Dh) unmasked
     }
     static void interrupt() {
-        host::raise_irq(5);
+        host::bus().raise_irq(5);
         port_in8(0x80);
     }
 };

@@ -86,7 +86,7 @@ TEST_P(DeliveryTest, OnlyWhenEnabledAndTheLineReachesTheProcessor) {
     port_out8(0xA1, c.slave_mask);
     if (!c.enabled)
         cpu_disable_interrupts();
-    host::raise_irq(c.line);
+    host::bus().raise_irq(c.line);
     touch_bus();
     EXPECT_EQ(g_seen.lines, c.delivered ? std::vector<int>{c.line} : std::vector<int>{});
     EXPECT_EQ(host::pic_in_service(0), 0);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InterruptTest, LatchedRequestArrivesWhenTheLineOpensOrInterruptsAreEnabled) {
     install(5);
-    host::raise_irq(5);
+    host::bus().raise_irq(5);
     touch_bus();
     EXPECT_TRUE(g_seen.lines.empty());
     EXPECT_EQ(host::pic_requests(0) & 0x20, 0x20);
@@ -124,7 +124,7 @@ TEST_F(InterruptTest, LatchedRequestArrivesWhenTheLineOpensOrInterruptsAreEnable
 TEST_F(InterruptTest, HandlerRunsWithInterruptsOffAndTheFlagComesBack) {
     install(5);
     unmask(5);
-    host::raise_irq(5);
+    host::bus().raise_irq(5);
     touch_bus();
     ASSERT_EQ(g_seen.if_inside.size(), 1u);
     EXPECT_FALSE(g_seen.if_inside[0]);
@@ -137,13 +137,13 @@ TEST_F(InterruptTest, InServiceLineWaitsForTheEndOfInterrupt) {
     install(3);
     unmask(5);
     unmask(3);
-    host::raise_irq(5);
+    host::bus().raise_irq(5);
     touch_bus();
     EXPECT_EQ(host::pic_in_service(0), 0x20);
-    host::raise_irq(5);  // latched again while in service
+    host::bus().raise_irq(5);  // latched again while in service
     touch_bus();
     EXPECT_EQ(g_seen.lines, std::vector<int>{5});
-    host::raise_irq(3);  // higher priority than the one in service
+    host::bus().raise_irq(3);  // higher priority than the one in service
     touch_bus();
     EXPECT_EQ(g_seen.lines, (std::vector<int>{5, 3}));
     port_out8(0x20, 0x20);  // ends 3, the highest in service
@@ -160,13 +160,13 @@ TEST_F(InterruptTest, PendingLinesComeInPriorityOrderSlaveAtTheCascade) {
         unmask(line);
     cpu_disable_interrupts();
     for (int line : {15, 5, 3, 10, 1})
-        host::raise_irq(line);
+        host::bus().raise_irq(line);
     cpu_enable_interrupts();
     EXPECT_EQ(g_seen.lines, (std::vector<int>{1, 10, 15, 3, 5}));
 }
 
 TEST_F(InterruptTest, RequestRegistersReadThroughOcw3) {
-    host::raise_irq(5);                      // masked: stays requested
+    host::bus().raise_irq(5);                // masked: stays requested
     EXPECT_EQ(port_in8(0x20) & 0x20, 0x20);  // IRR by default
     port_out8(0x20, 0x0B);                   // read ISR
     EXPECT_EQ(port_in8(0x20), 0x00);
@@ -180,9 +180,9 @@ TEST_F(InterruptTest, SpecificEndOfInterruptEndsThatLineOnly) {
     install(5);
     unmask(3);
     unmask(5);
-    host::raise_irq(5);
+    host::bus().raise_irq(5);
     touch_bus();
-    host::raise_irq(3);
+    host::bus().raise_irq(3);
     touch_bus();
     EXPECT_EQ(host::pic_in_service(0), 0x28);
     port_out8(0x20, 0x65);  // specific: line 5, though 3 is higher
@@ -198,7 +198,7 @@ TEST_F(InterruptTest, ReinitialisedControllerDeliversAtItsNewVectorBase) {
     EXPECT_EQ(host::pic_mask(0), 0x00);  // initialisation clears the mask
     port_out8(0x21, 0xDF);
     EXPECT_EQ(host::pic_mask(0), 0xDF);
-    host::raise_irq(5);
+    host::bus().raise_irq(5);
     touch_bus();
     EXPECT_EQ(g_seen.lines, std::vector<int>{5});
 }
@@ -208,12 +208,12 @@ TEST_F(InterruptTest, VectorReplacedAndRestoredGoesBackToTheBiosRoutine) {
     install(5);
     unmask(5);
     EXPECT_NE(dos_get_vector(0x0D), bios);
-    host::raise_irq(5);
+    host::bus().raise_irq(5);
     touch_bus();
     EXPECT_EQ(g_seen.lines.size(), 1u);
     take_trace();
     dos_set_vector(0x0D, bios);
-    host::raise_irq(5);
+    host::bus().raise_irq(5);
     touch_bus();
     // The BIOS routine took it and ended it.
     EXPECT_EQ(g_seen.lines.size(), 1u);
@@ -226,7 +226,7 @@ TEST_F(InterruptTest, VectorReplacedAndRestoredGoesBackToTheBiosRoutine) {
 
 TEST_F(InterruptTest, DefaultSlaveRoutineEndsBothControllers) {
     unmask(11);
-    host::raise_irq(11);
+    host::bus().raise_irq(11);
     touch_bus();
     EXPECT_EQ(host::pic_in_service(0), 0);
     EXPECT_EQ(host::pic_in_service(1), 0);
@@ -235,7 +235,7 @@ TEST_F(InterruptTest, DefaultSlaveRoutineEndsBothControllers) {
 
 TEST_F(InterruptTest, Line2OfTheBusArrivesAsLine9) {
     install(9);
-    host::raise_irq(2);
+    host::bus().raise_irq(2);
     touch_bus();
     EXPECT_EQ(g_seen.lines, std::vector<int>{9});
 }
@@ -251,7 +251,7 @@ TEST_F(InterruptTest, DeliveryThroughAVectorWithNoRoutineIsFatal) {
     unmask(5);
     EXPECT_DEATH(
         {
-            host::raise_irq(5);
+            host::bus().raise_irq(5);
             touch_bus();
         },
         "interrupt 0Dh taken through 1234:5678");
@@ -263,20 +263,20 @@ struct RaisingDevice final : host::PortDevice {
     bool out8(uint16_t port, uint8_t) override {
         if (port != 0x300)
             return false;
-        host::raise_irq(5);
+        host::bus().raise_irq(5);
         return true;
     }
 };
 
 TEST_F(InterruptTest, DeviceInterruptFollowsItsAccessInTheTrace) {
     RaisingDevice device;
-    host::attach(&device);
+    host::bus().attach(&device);
     install(5);
     unmask(5);
     take_trace();
     port_out8(0x300, 1);
     port_out8(0x300, 2);
-    host::detach(&device);
+    host::bus().detach(&device);
     EXPECT_EQ(take_trace(), (std::vector<std::string>{"out8 0300 01", "out8 0020 20",
                                                       "out8 0300 02", "out8 0020 20"}));
 }

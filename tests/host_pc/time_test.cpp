@@ -31,9 +31,9 @@ class TimeTest : public MachineTest {
   protected:
     void SetUp() override {
         start();
-        host::attach(&counter);
+        host::bus().attach(&counter);
     }
-    void TearDown() override { host::detach(&counter); }
+    void TearDown() override { host::bus().detach(&counter); }
     TickCounter counter;
 };
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/tools.h"
+
 namespace {
 
 // Decodes one UTF-8 sequence; returns the code point or -1 when `s` is not
@@ -33,6 +35,7 @@ long single_code_point(const std::string &s) {
 }
 
 TEST(Cp437, MatchesPythonCodecFrom0x20) {
+    KX_NEEDS_TOOL(test_support::tool_runs("python3 -c pass"), "python3");
     // One line per byte 0x20-0xFF: the code point python's codec gives.
     FILE *p = popen(
         "python3 -c \"import sys\n"
@@ -43,9 +46,7 @@ TEST(Cp437, MatchesPythonCodecFrom0x20) {
     long cp;
     while (fscanf(p, "%ld", &cp) == 1)
         expected.push_back(cp);
-    int status = pclose(p);
-    if (expected.empty() && status != 0)
-        GTEST_SKIP() << "python3 is not available";
+    EXPECT_EQ(pclose(p), 0);
     ASSERT_EQ(expected.size(), 0xE0u);
     for (int b = 0x20; b <= 0xFF; ++b) {
         if (b == 0x7F)

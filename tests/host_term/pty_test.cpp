@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/signals.h"
 #include "platform/host/term/caps.h"
 #include "platform/host/term/terminal.h"
 
@@ -122,6 +123,7 @@ Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int co
         setsid();
         ioctl(slave, TIOCSCTTY, 0);
         dup2(slave, 0), dup2(slave, 1), dup2(slave, 2);
+        host::connect_signals();  // as the host entry does: its signals restore the terminal
         std::string error;
         if (!term::open(error)) {
             ssize_t n = write(1, error.data(), error.size());

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/tools.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,10 +50,7 @@ std::string run(const std::string &command, int *status = nullptr) {
 class Tmux : public ::testing::Test {
   protected:
     void SetUp() override {
-        int status = 0;
-        run("tmux -V", &status);
-        if (status != 0)
-            GTEST_SKIP() << "tmux is not installed";
+        KX_NEEDS_TOOL(test_support::tool_runs("tmux -V"), "tmux");
         if (!fs::exists(binary))
             GTEST_SKIP() << binary << " is not built";
         dir_ = fs::temp_directory_path() /

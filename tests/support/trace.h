@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/pc/bus.h"
+#include "platform/host/pc/pc.h"
 
 namespace test_support {
 

@@ -23,7 +23,8 @@ class Card final : public PortDevice {
     Card(const Card &) = delete;
     Card &operator=(const Card &) = delete;
 
-    void reset(const CardSpec &spec) {
+    void reset(const CardSpec &spec, Bus &bus) {
+        bus_ = &bus;
         lines_ = spec.lines;
         requests_ = 0;
         card_model_reset(&model_, spec.base, spec.fail);
@@ -46,11 +47,12 @@ class Card final : public PortDevice {
     void request(uint8_t line) {
         if (lines_ & (1u << line)) {
             ++requests_;
-            raise_irq(line);
+            bus_->raise_irq(line);
         }
     }
 
     CardModel model_{};
+    Bus *bus_ = nullptr;
     uint16_t lines_ = 0;
     unsigned requests_ = 0;
 };
@@ -59,21 +61,25 @@ class Card final : public PortDevice {
 // unmasked at the interrupt controller.
 class BusyLines final : public PortDevice {
   public:
-    void reset(uint16_t lines) { lines_ = lines; }
+    void reset(uint16_t lines, Bus &bus) {
+        lines_ = lines;
+        bus_ = &bus;
+    }
     bool in8(uint16_t, uint8_t &) override { return false; }
     bool out8(uint16_t, uint8_t) override { return false; }
     void tick() override {
         for (int line = 0; line < 16; ++line) {
             if (!(lines_ & (1u << line)))
                 continue;
-            const uint8_t mask = pic_mask(line < 8 ? 0 : 1);
+            const uint8_t mask = bus_->pic_mask(line < 8 ? 0 : 1);
             if (!(mask & (1u << (line % 8))))
-                raise_irq(line);
+                bus_->raise_irq(line);
         }
     }
 
   private:
     uint16_t lines_ = 0;
+    Bus *bus_ = nullptr;
 };
 
 }  // namespace
@@ -91,9 +97,6 @@ void CardSimDeleter::operator()(CardSim *sim) const {
 
 namespace {
 
-// The card of the machine in use (which owns it).
-CardSim *g_current = nullptr;
-
 // A position outside the probe table is a test's mistake.
 void check_position(int position) {
     if (position < 0 || position >= CARD_PROBE_COUNT)
@@ -101,25 +104,25 @@ void check_position(int position) {
 }
 
 CardSim &current() {
-    if (!g_current) {
+    CardSim *in_use = current_card();
+    if (!in_use) {
         std::fputs("kxsetenv: machine: the simulated card is used before host::start()\n", stderr);
         std::abort();
     }
-    return *g_current;
+    return *in_use;
 }
 
 }  // namespace
 
-CardSimPtr card_sim_start(const CardSpec &spec) {
+CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus) {
     CardSimPtr sim(new CardSim);
     sim->present = spec.present;
-    sim->card.reset(spec);
+    sim->card.reset(spec, bus);
     if (spec.present)
-        attach(&sim->card);
-    sim->busy.reset(spec.busy);
+        bus.attach(&sim->card);
+    sim->busy.reset(spec.busy, bus);
     if (spec.busy)
-        attach(&sim->busy);
-    g_current = sim.get();
+        bus.attach(&sim->busy);
     return sim;
 }
 

@@ -1,7 +1,7 @@
 // The simulated capture card on the host bus, and the device that keeps a
 // busy interrupt line raised.  Started by host::start() through
 // card_sim_start(); tests tune its readings through card_knobs().  It knows
-// the PC only as a device on its bus (pc/bus.h).
+// the PC only as a device on the bus it is given (pc/bus.h).
 #pragma once
 
 #include <cstdint>
@@ -28,10 +28,13 @@ struct CardSimDeleter {
     void operator()(CardSim *sim) const;
 };
 using CardSimPtr = std::unique_ptr<CardSim, CardSimDeleter>;
-// A card (or none) and the busy lines of `spec`, attached to the bus of the
-// PC just started, the knobs healthy; from now on the card the inspection
-// below looks at.  The PC must not outlive it.
-CardSimPtr card_sim_start(const CardSpec &spec);
+// A card (or none) and the busy lines of `spec`, attached to `bus`, the
+// knobs healthy.  The bus's PC must not outlive it.
+CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus);
+// The card the knobs and the inspection below act on: that of the machine
+// in use, or null before the first start (defined by the machine,
+// platform/host/machine.cpp, with the one pointer to the machine in use).
+CardSim *current_card();
 
 // How the card answers the presence test (card_model.h), for showing its
 // thresholds at their edges; reset to a healthy card by every

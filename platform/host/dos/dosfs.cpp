@@ -21,19 +21,24 @@
 namespace host {
 namespace dosfs_impl {
 
-namespace {
-
-// The DOS files of the machine in use (which owns them).
-State *g_state = nullptr;
-
-}  // namespace
-
 State &state() {
-    if (!g_state) {
+    State *in_use = current_dos_files();
+    if (!in_use) {
         std::fputs("kxsetenv: machine: the DOS files are used before host::start()\n", stderr);
         std::abort();
     }
-    return *g_state;
+    return *in_use;
+}
+
+void need(const void *pointer, const char *service, const char *name) {
+    if (pointer) [[likely]]
+        return;
+    const std::string message =
+        std::string(service) + ": " + name + " is null, which only err may be";
+    if (state().fatal)
+        state().fatal(message.c_str());
+    std::fprintf(stderr, "kxsetenv: machine: %s\n", message.c_str());
+    std::abort();
 }
 
 OpenFile *file_of(uint16_t handle) {
@@ -62,6 +67,18 @@ std::optional<uint16_t> take_file(Call &call, uint16_t handle, OpenFile *&f) {
         return e;
     if (!f)
         return uint16_t(DOS_ERR_INVALID_HANDLE);
+    return std::nullopt;
+}
+
+// A read's or a write's file, as take_file; a device, or a file opened
+// with the access that may not do it (`refused`), is refused.
+std::optional<uint16_t> take_transfer(Call &call, uint16_t handle, uint16_t count, uint8_t refused,
+                                      OpenFile *&f) {
+    call.record().count = count;
+    if (auto e = take_file(call, handle, f))
+        return e;
+    if (f->device || f->access == refused)
+        return uint16_t(DOS_ERR_ACCESS_DENIED);
     return std::nullopt;
 }
 
@@ -173,21 +190,19 @@ void DosFilesDeleter::operator()(dosfs_impl::State *files) const {
     delete files;
 }
 
+void dosfs_leave(State &old) {
+    for (OpenFile &f : old.files)
+        if (f.used)
+            close_file(f);
+    for (auto &[letter, d] : old.drives)
+        if (d.fd >= 0)
+            ::close(std::exchange(d.fd, -1));
+    for (auto &[key, fd] : old.changed_folders)
+        ::close(fd);
+    old.changed_folders.clear();
+}
+
 DosFilesPtr dosfs_start(const DosfsSetup &setup) {
-    // The last machine's files and folders are closed as it is left, though
-    // it stays readable until the next start.
-    if (g_state) {
-        State &old = *g_state;
-        for (OpenFile &f : old.files)
-            if (f.used)
-                close_file(f);
-        for (auto &[letter, d] : old.drives)
-            if (d.fd >= 0)
-                ::close(std::exchange(d.fd, -1));
-        for (auto &[key, fd] : old.changed_folders)
-            ::close(fd);
-        old.changed_folders.clear();
-    }
     DosFilesPtr fresh(new State);
     State &s = *fresh;
     // Folders are fixed against the directory the machine starts in, and
@@ -213,12 +228,12 @@ DosFilesPtr dosfs_start(const DosfsSetup &setup) {
     }
     s.current = upper(setup.current_drive);
     s.critical_error = setup.critical_error;
+    s.fatal = setup.fatal;
     for (int h = 0; h < kStandardHandles; ++h) {
         s.files[size_t(h)].used = true;
         s.files[size_t(h)].device = true;
         s.files[size_t(h)].access = DOS_OPEN_READ_WRITE;
     }
-    g_state = fresh.get();
     return fresh;
 }
 
@@ -264,9 +279,13 @@ uint16_t make_entry(const DosPath &p, int dirfd, Fd &fd, Fd &folder, struct stat
     return 0;
 }
 
-// 3Ch create and 5Bh create new file; `exclusive` for 5Bh.
-bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, uint16_t *handle,
-                 uint16_t *err) {
+// 3Ch create and 5Bh create new file (`kind` create_new).
+bool create_file(DosCall kind, const char *service, const char *path, uint16_t attr,
+                 uint16_t *handle, uint16_t *err) {
+    need(path, service, "path");
+    need(handle, service, "handle");
+    Call call(kind, path);
+    const bool exclusive = kind == DosCall::create_new;
     DosPath p;
     Lookup r;
     if (auto e = take_path(call, path, p, r))
@@ -331,8 +350,7 @@ bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, ui
         sys::chmod_fd(fd.get(), mode_for(st.st_mode, DOS_ATTR_READ_ONLY));
     set_extra(st.st_dev, st.st_ino, uint8_t(attr | DOS_ATTR_ARCHIVE));
     uint16_t h = take_handle(std::move(fd), DOS_OPEN_READ_WRITE, p.drive, st, std::move(folder));
-    if (handle)
-        *handle = h;
+    *handle = h;
     call.record().handle = h;
     return call.succeed();
 }
@@ -341,19 +359,19 @@ bool create_file(Call &call, const char *path, uint16_t attr, bool exclusive, ui
 }  // namespace host::dosfs_impl
 
 bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
-    using namespace host::dosfs_impl;
-    Call call(host::DosCall::create, path);
-    return create_file(call, path, attr, false, handle, err);
+    return host::dosfs_impl::create_file(host::DosCall::create, "dos_create", path, attr, handle,
+                                         err);
 }
 
 bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
-    using namespace host::dosfs_impl;
-    Call call(host::DosCall::create_new, path);
-    return create_file(call, path, attr, true, handle, err);
+    return host::dosfs_impl::create_file(host::DosCall::create_new, "dos_create_new", path, attr,
+                                         handle, err);
 }
 
 bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_open", "path");
+    need(handle, "dos_open", "handle");
     Call call(host::DosCall::open, path);
     call.record().count = access;
     uint8_t mode = access & 7;  // sharing and inheritance bits do not matter here
@@ -379,8 +397,7 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
             p.drive, [&] { return open_file(r, flags, mode != DOS_OPEN_READ, fd, st); }))
         return call.fail(e, err);
     uint16_t h = take_handle(std::move(fd), mode, p.drive, st, Fd());
-    if (handle)
-        *handle = h;
+    *handle = h;
     call.record().handle = h;
     return call.succeed();
 }
@@ -400,13 +417,13 @@ bool dos_close(uint16_t handle, uint16_t *err) {
 
 bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(buffer, "dos_read", "buffer");
+    need(done, "dos_read", "done");
+    *done = 0;
     Call call(host::DosCall::read, nullptr, nullptr, handle);
-    call.record().count = count;
     OpenFile *f = nullptr;
-    if (auto e = take_file(call, handle, f))
+    if (auto e = take_transfer(call, handle, count, DOS_OPEN_WRITE, f))
         return call.fail(*e, err);
-    if (f->device || f->access == DOS_OPEN_WRITE)
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
     uint32_t total = 0;
     auto *dst = static_cast<uint8_t *>(buffer);
     while (total < count) {
@@ -420,21 +437,20 @@ bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uin
         total += uint32_t(n);
     }
     f->pos += total;
-    if (done)
-        *done = uint16_t(total);
+    *done = uint16_t(total);
     call.record().done = total;
     return call.succeed();
 }
 
 bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(data, "dos_write", "data");
+    need(done, "dos_write", "done");
+    *done = 0;
     Call call(host::DosCall::write, nullptr, nullptr, handle);
-    call.record().count = count;
     OpenFile *f = nullptr;
-    if (auto e = take_file(call, handle, f))
+    if (auto e = take_transfer(call, handle, count, DOS_OPEN_READ, f))
         return call.fail(*e, err);
-    if (f->device || f->access == DOS_OPEN_READ)
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
     uint32_t total = 0;
     if (count == 0) {
         // A write of nothing sets the file's length to the file pointer.
@@ -461,14 +477,14 @@ bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done
     }
     f->written = true;
     mark_archive(f->dev, f->ino);
-    if (done)
-        *done = uint16_t(total);
+    *done = uint16_t(total);
     call.record().done = total;
     return call.succeed();
 }
 
 bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *position, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(position, "dos_seek", "position");
     Call call(host::DosCall::seek, nullptr, nullptr, handle);
     call.record().count = origin;
     OpenFile *f = nullptr;
@@ -477,8 +493,7 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
     if (origin > DOS_SEEK_END)
         return call.fail(DOS_ERR_INVALID_FUNCTION, err);
     if (f->device) {
-        if (position)
-            *position = 0;
+        *position = 0;
         return call.succeed();
     }
     int64_t base = 0;
@@ -494,14 +509,15 @@ bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *positio
     if (to < 0 || to > int64_t(0xFFFFFFFF))
         return call.fail(DOS_ERR_INVALID_FUNCTION, err);
     f->pos = uint32_t(to);
-    if (position)
-        *position = f->pos;
+    *position = f->pos;
     call.record().done = f->pos;
     return call.succeed();
 }
 
 bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_get_attributes", "path");
+    need(attr, "dos_get_attributes", "attr");
     Call call(host::DosCall::get_attributes, path);
     DosPath p;
     Lookup r;
@@ -512,14 +528,14 @@ bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     if (!r.found() || !regular_or_dir(r.st))
         return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     uint8_t a = attributes_of(r.st);
-    if (attr)
-        *attr = a;
+    *attr = a;
     call.record().done = a;
     return call.succeed();
 }
 
 bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_set_attributes", "path");
     Call call(host::DosCall::set_attributes, path);
     call.record().count = attr;
     DosPath p;
@@ -552,6 +568,7 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
 
 bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(info, "dos_device_info", "info");
     Call call(host::DosCall::device_info, nullptr, nullptr, handle);
     OpenFile *f = nullptr;
     if (auto e = take_file(call, handle, f))
@@ -566,14 +583,14 @@ bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
         if (!f->written)
             v |= 0x40;
     }
-    if (info)
-        *info = v;
+    *info = v;
     call.record().done = v;
     return call.succeed();
 }
 
 bool dos_delete(const char *path, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(path, "dos_delete", "path");
     Call call(host::DosCall::remove, path);
     DosPath p;
     Lookup r;
@@ -596,6 +613,8 @@ bool dos_delete(const char *path, uint16_t *err) {
 
 bool dos_rename(const char *from, const char *to, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(from, "dos_rename", "from");
+    need(to, "dos_rename", "to");
     Call call(host::DosCall::rename, from, to);
     DosPath pf, pt;
     if (auto e = take_path(call, from, pf))

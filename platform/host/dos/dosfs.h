@@ -157,6 +157,9 @@ struct DosfsSetup {
     // Runs the program's critical-error routine as INT 24h does and gives
     // its action (1 retry, 3 fail, ...); null: there is none, the call fails.
     uint8_t (*critical_error)(uint16_t ax, uint16_t di, uint32_t device) = nullptr;
+    // The machine's fatal error, for a call that breaks the seam's contract
+    // (a null pointer); null: the message on stderr, then abort.
+    void (*fatal)(const char *message) = nullptr;
 };
 // The DOS files of one machine, which owns them: drives, handles, the
 // attributes kept in memory, faults and the log.
@@ -167,10 +170,16 @@ struct DosFilesDeleter {
     void operator()(dosfs_impl::State *files) const;
 };
 using DosFilesPtr = std::unique_ptr<dosfs_impl::State, DosFilesDeleter>;
-// Closes what the last machine left open and starts afresh: the drives'
-// folders opened, the standard handles, nothing remembered; from now on the
-// DOS files every service and test hook works on.
+// DOS files afresh: the drives' folders opened, the standard handles,
+// nothing remembered.
 DosFilesPtr dosfs_start(const DosfsSetup &setup);
+// The files and folders of a machine that is left closed, though its state
+// stays readable (a call of it may still be running).
+void dosfs_leave(dosfs_impl::State &files);
+// The DOS files every service and test hook works on: those of the machine
+// in use, or null before the first start (defined by the machine,
+// platform/host/machine.cpp, with the one pointer to the machine in use).
+dosfs_impl::State *current_dos_files();
 
 // Told when each DOS file call begins (`changes_file` for create, write,
 // close, set attributes, delete, rename and commit) and ends, for the life

@@ -180,6 +180,7 @@ uint16_t search(const DosPath &p, uint16_t attr, Call &call) {
 
 bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
     using namespace host::dosfs_impl;
+    need(pattern, "dos_find_first", "pattern");
     Call call(host::DosCall::find_first, pattern);
     call.record().count = attr;
     DosPath p;

@@ -32,7 +32,7 @@ bool kbd_pop(uint16_t &code) {
     return true;
 }
 
-bool kbd_push(Machine &m, uint16_t code) {
+bool kbd_push(Pc &m, uint16_t code) {
     const uint16_t tail = mem16(bda(bda_kbd_tail));
     const uint16_t next = kbd_next(tail);
     if (next == mem16(bda(bda_kbd_head))) {
@@ -45,7 +45,7 @@ bool kbd_push(Machine &m, uint16_t code) {
 }
 
 // Interactive: a key already typed at the terminal goes into the buffer.
-void poll_terminal(Machine &m) {
+void poll_terminal(Pc &m) {
     if (!console(m))
         return;
     uint16_t head = mem16(bda(bda_kbd_head));
@@ -58,20 +58,23 @@ void poll_terminal(Machine &m) {
 
 // A wait for a key that no key will end.
 void keys_exhausted() {
-    const std::function<void()> callback = machine().config.on_keys_exhausted;
+    const std::function<void()> callback = pc().config.on_keys_exhausted;
     if (callback) {
         callback();
         uint16_t code;
-        if (pc_running() && kbd_peek(code))
+        // The callback may have started another machine: the wait goes on
+        // in the one in use now.
+        const Pc *in_use = current_pc();
+        if (in_use && pc_running(*in_use) && kbd_peek(code))
             return;
     }
-    Machine &m = machine();
+    Pc &m = pc();
     // An interactive wait has written its snapshot before it waited; a
     // scripted one writes it only before the key it gives, so its number is
     // the next, the one stop() gives the exit snapshot.
     const bool terminal = interactive(m);
     const int screen = terminal ? m.snapshots : m.snapshots + 1;
-    stop_pc();
+    stop_pc(m);
     std::fprintf(stderr,
                  terminal ? "kxsetenv: the terminal gave no more keys at screen %d\n"
                           : "kxsetenv: key script used up at screen %d\n",
@@ -90,11 +93,11 @@ void keys_exhausted() {
 using namespace detail;
 
 void push_key(uint16_t code) {
-    kbd_push(machine(), code);
+    kbd_push(pc(), code);
 }
 
 size_t scripted_keys_left() {
-    const Machine &m = machine();
+    const Pc &m = pc();
     return m.config.keys.size() - m.next_key;
 }
 
@@ -106,7 +109,7 @@ using namespace host::detail;
 
 uint16_t bios_read_key(void) {
     for (;;) {
-        Machine &m = machine();
+        Pc &m = pc();
         service_point(m);
         poll_terminal(m);
         uint16_t code;
@@ -136,7 +139,7 @@ uint16_t bios_read_key(void) {
 }
 
 bool bios_key_status(uint16_t *code) {
-    Machine &m = machine();
+    Pc &m = pc();
     poll_terminal(m);
     uint16_t next;
     if (!kbd_peek(next))

@@ -19,26 +19,26 @@ constexpr int kColumns = 80;
 constexpr int kRows = 25;
 constexpr uint32_t kPageBytes = 0x1000;
 
-bool mono(const Machine &m) {
+bool mono(const Pc &m) {
     return m.config.display == Display::mono;
 }
 
-int page_count(const Machine &m) {
+int page_count(const Pc &m) {
     return mono(m) ? 1 : 8;
 }
 
 // The page a service works on; -1 for a page the mode does not have.
-int valid_page(const Machine &m, uint8_t page) {
+int valid_page(const Pc &m, uint8_t page) {
     if (mono(m))
         return 0;  // the MDA BIOS has one page and ignores BH
     return page < page_count(m) ? page : -1;
 }
 
-uint8_t active_page(const Machine &m) {
+uint8_t active_page(const Pc &m) {
     return m.memory[bda(bda_active_page)];
 }
 
-uint32_t cell(const Machine &m, int page, int row, int col) {
+uint32_t cell(const Pc &m, int page, int row, int col) {
     return video_base(m) + uint32_t(page) * kPageBytes + uint32_t(row * kColumns + col) * 2;
 }
 
@@ -52,7 +52,7 @@ void set_cursor_of(int page, int row, int col) {
 
 // Rows top..bottom, columns left..right of a page up by `lines` (0 or more
 // than the window: cleared), the new rows blank in `attr`.
-void scroll_window(Machine &m, int page, int lines, uint8_t attr, int top, int left, int bottom,
+void scroll_window(Pc &m, int page, int lines, uint8_t attr, int top, int left, int bottom,
                    int right) {
     if (bottom >= kRows)
         bottom = kRows - 1;
@@ -81,7 +81,7 @@ void scroll_window(Machine &m, int page, int lines, uint8_t attr, int top, int l
 
 }  // namespace
 
-uint32_t video_base(const Machine &m) {
+uint32_t video_base(const Pc &m) {
     return mono(m) ? 0xB0000 : 0xB8000;
 }
 
@@ -91,7 +91,7 @@ uint32_t video_base(const Machine &m) {
 // field in which only 01 means no cursor.  A VGA shows nothing when the
 // start line lies below the end line; the EGA, CGA and MDA wrap round and
 // show a split cursor instead.
-bool shape_visible(const Machine &m, uint16_t shape) {
+bool shape_visible(const Pc &m, uint16_t shape) {
     const uint8_t start = uint8_t(shape >> 8);
     const uint8_t end = uint8_t(shape);
     switch (m.config.display) {
@@ -106,7 +106,7 @@ bool shape_visible(const Machine &m, uint16_t shape) {
     return true;
 }
 
-void video_reset(Machine &m) {
+void video_reset(Pc &m) {
     const bool is_mono = mono(m);
     // Equipment word bits 5-4: 10 for 80x25 colour, 11 for monochrome.
     uint16_t equipment = uint16_t(mem16(bda(bda_equipment)) & ~0x30);
@@ -123,7 +123,7 @@ using namespace host::detail;
 using host::Display;
 
 void bios_set_video_mode(uint8_t mode) {
-    Machine &m = machine();
+    Pc &m = pc();
     const bool keep_memory =
         (mode & 0x80) && (m.config.display == Display::vga || m.config.display == Display::ega);
     mode &= 0x7F;
@@ -165,14 +165,14 @@ void bios_set_cursor_shape(uint16_t shape) {
 }
 
 void bios_set_cursor_position(uint8_t page, uint16_t position) {
-    Machine &m = machine();
+    Pc &m = pc();
     const int p = valid_page(m, page);
     if (p >= 0)
         set_mem16(bda(bda_cursor_pos) + uint32_t(p) * 2, position);
 }
 
 void bios_read_cursor(uint8_t page, uint16_t *position, uint16_t *shape) {
-    Machine &m = machine();
+    Pc &m = pc();
     const int p = valid_page(m, page);
     if (position)
         *position = cursor_of(p >= 0 ? p : page & 7);
@@ -181,13 +181,13 @@ void bios_read_cursor(uint8_t page, uint16_t *position, uint16_t *shape) {
 }
 
 void bios_scroll_up(uint8_t lines, uint8_t attr, uint16_t top_left, uint16_t bottom_right) {
-    Machine &m = machine();
+    Pc &m = pc();
     scroll_window(m, active_page(m), lines, attr, top_left >> 8, top_left & 0xFF, bottom_right >> 8,
                   bottom_right & 0xFF);
 }
 
 void bios_write_char(uint8_t ch, uint8_t page, uint16_t count) {
-    Machine &m = machine();
+    Pc &m = pc();
     const int p = valid_page(m, page);
     if (p < 0)
         return;
@@ -199,7 +199,7 @@ void bios_write_char(uint8_t ch, uint8_t page, uint16_t count) {
 }
 
 void bios_teletype(uint8_t ch, uint8_t page) {
-    Machine &m = machine();
+    Pc &m = pc();
     const int p = valid_page(m, page);
     if (p < 0)
         return;
@@ -238,7 +238,7 @@ void bios_teletype(uint8_t ch, uint8_t page) {
 }
 
 void bios_get_video_mode(uint8_t *mode, uint8_t *columns, uint8_t *page) {
-    Machine &m = machine();
+    Pc &m = pc();
     if (mode)
         *mode = m.memory[bda(bda_video_mode)];
     if (columns)
@@ -249,12 +249,12 @@ void bios_get_video_mode(uint8_t *mode, uint8_t *columns, uint8_t *page) {
 
 uint8_t bios_display_combination(void) {
     // Only a VGA BIOS knows 1Ah; elsewhere AL comes back as it went in (00h).
-    return machine().config.display == Display::vga ? 0x1A : 0x00;
+    return pc().config.display == Display::vga ? 0x1A : 0x00;
 }
 
 uint8_t bios_ega_information(void) {
     // EGA and VGA answer with the installed memory in BL (3: 256 KiB); the
     // others leave BL at 10h.
-    const Display d = machine().config.display;
+    const Display d = pc().config.display;
     return (d == Display::vga || d == Display::ega) ? 0x03 : 0x10;
 }

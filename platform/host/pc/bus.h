@@ -1,11 +1,9 @@
 // The PC's I/O bus as the devices on it see it: ports claimed by devices,
 // and the interrupt lines they raise at the two controllers.  All that the
-// simulated card knows of the PC.
+// simulated card knows of the PC: the bus it is given, not a PC in use.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace host {
 
@@ -24,17 +22,9 @@ struct PortDevice {
     // Called on every tick of simulated or real time.
     virtual void tick() {}
 };
-void attach(PortDevice *device);  // the machine does not own it
-void detach(PortDevice *device);
-// In-memory copy of the trace, for tests: kept only when PcConfig::keep_trace
-// is set.  The machine's own BIOS routines act on the devices directly, so
-// only the program's accesses are in the trace.
-std::vector<std::string> &trace_lines();
-// Tones sounded: the speaker gate opened on a programmed timer channel 2, or
-// a BEL by teletype.  In an interactive run each is the terminal bell.
-unsigned tone_count();
 
-// ---- the interrupt controllers ----
+// One PC's bus (pc.h's bus_of()).
+//
 // Interrupts are taken only at a port access, a read of the tick word and
 // cpu_enable_interrupts(), while enabled, in priority order (master 0, 1,
 // then the slave's 8-15 on the cascade line 2, then 3-7), with in-service
@@ -42,10 +32,19 @@ unsigned tone_count();
 // interrupts off; the flag is put back after it.  A vector that points at
 // no routine is a fatal error.  The BIOS routines of lines without a driver
 // just send the end of interrupt.
-void raise_irq(int line);  // edge: request latched at the PIC; line 2 arrives as 9
-bool interrupts_enabled();
-uint8_t pic_mask(int controller);  // 0 master, 1 slave
-uint8_t pic_in_service(int controller);
-uint8_t pic_requests(int controller);
+class Bus {
+  public:
+    // The bus does not own the device, which stays on it until detached or
+    // until the PC goes.
+    virtual void attach(PortDevice *device) = 0;
+    virtual void detach(PortDevice *device) = 0;
+    // Edge: the request latched at the controller; line 2 arrives as 9.
+    virtual void raise_irq(int line) = 0;
+    // The mask register of a controller (0 master, 1 slave).
+    virtual uint8_t pic_mask(int controller) const = 0;
+
+  protected:
+    ~Bus() = default;
+};
 
 }  // namespace host

@@ -1,8 +1,14 @@
 // The DOS services that are not file calls: the environment, standard
 // output, the disk transfer area, interrupt vectors and the program's
 // interrupt entries.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <ostream>
 
 #include "platform/host/pc/state.h"
@@ -11,10 +17,42 @@ namespace host {
 
 using namespace detail;
 
+// ---- environment ----
+
+namespace detail {
+
+EnvironmentCopies::EnvironmentCopies() : page_size_(size_t(::sysconf(_SC_PAGESIZE))) {
+    void *at = ::mmap(nullptr, kPages * page_size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED)
+        throw std::bad_alloc();
+    pages_ = static_cast<char *>(at);
+}
+
+EnvironmentCopies::~EnvironmentCopies() {
+    ::munmap(pages_, kPages * page_size_);
+}
+
+const char *EnvironmentCopies::keep(const char *value) {
+    char *copy = page(next_);
+    next_ = (next_ + 1) % kPages;
+    // The next page holds the value of two look-ups back.
+    if (::mprotect(copy, page_size_, PROT_READ | PROT_WRITE) != 0 ||
+        ::mprotect(page(next_), page_size_, PROT_NONE) != 0)
+        fatal("dos_getenv: %s", std::strerror(errno));
+    const size_t length = strnlen(value, kLongest);
+    std::memcpy(copy, value, length);
+    copy[length] = '\0';
+    if (::mprotect(copy, page_size_, PROT_READ) != 0)
+        fatal("dos_getenv: %s", std::strerror(errno));
+    return copy;
+}
+
+}  // namespace detail
+
 // ---- disk transfer area ----
 
 uint8_t *dta_buffer(uint16_t size) {
-    Machine &m = machine();
+    Pc &m = pc();
     const int slot = buffer_slot(m.dta);
     if (slot >= 0 && m.buffers[size_t(slot)])
         return static_cast<uint8_t *>(m.buffers[size_t(slot)]);
@@ -31,19 +69,21 @@ using namespace host::detail;
 // ---- DOS ----
 
 const char *dos_getenv(const char *name) {
-    const host::PcConfig &c = machine().config;
-    if (!name)
-        return nullptr;
-    if (c.use_host_environment)
-        return std::getenv(name);
-    const auto it = c.environment.find(name);
-    return it == c.environment.end() ? nullptr : it->second.c_str();
+    Pc &m = pc();
+    need(name, "dos_getenv", "name");
+    const host::PcConfig &c = m.config;
+    const char *value = nullptr;
+    if (c.use_host_environment) {
+        value = std::getenv(name);
+    } else if (const auto it = c.environment.find(name); it != c.environment.end()) {
+        value = it->second.c_str();
+    }
+    return value ? m.environment_copies.keep(value) : nullptr;
 }
 
 void dos_write_stdout(const char *text) {
-    Machine &m = machine();
-    if (!text)
-        return;
+    Pc &m = pc();
+    need(text, "dos_write_stdout", "text");
     const bool on_screen =
         m.config.stdout_on_screen || (console(m) && m.outside->stdout_is_console());
     if (on_screen) {
@@ -63,17 +103,16 @@ void dos_write_stdout(const char *text) {
 }
 
 far_ptr_t dos_get_dta(void) {
-    return machine().dta;
+    return pc().dta;
 }
 
 void dos_set_dta(far_ptr_t dta) {
-    machine().dta = dta;
+    pc().dta = dta;
 }
 
 far_ptr_t far_address_of(void *buffer) {
-    Machine &m = machine();
-    if (!buffer)
-        return 0;
+    Pc &m = pc();
+    need(buffer, "far_address_of", "buffer");
     for (unsigned i = 0; i < kBufferSlots; ++i)
         if (m.buffers[i] == buffer)
             return FAR_PTR(kProgramSegment, kBufferBase + kBufferStride * i);
@@ -114,7 +153,7 @@ uint32_t host::interrupt_entry(void (*handler)()) {
 far_ptr_t hardware_interrupt_entry(hardware_handler_t handler) {
     if (!handler)
         fatal("hardware_interrupt_entry: no handler");
-    Machine &m = machine();
+    Pc &m = pc();
     if (m.program_handler && m.program_handler != handler) {
         // DOS's one entry routine would now run the new handler for every
         // vector that leads to it.

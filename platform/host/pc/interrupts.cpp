@@ -8,7 +8,7 @@ namespace {
 
 // ---- the machine's own interrupt routines ----
 
-void bios_irq(Machine &m, int line) {
+void bios_irq(Pc &m, int line) {
     if (line == 0) {
         uint32_t ticks = uint32_t(mem16(bda(bda_ticks))) | uint32_t(mem16(bda(bda_ticks + 2)))
                                                                << 16;
@@ -32,13 +32,13 @@ int entry_index(far_ptr_t address) {
     if (seg != kProgramSegment || off < kEntryBase || (off - kEntryBase) % 8 != 0)
         return -1;
     const unsigned index = (off - kEntryBase) / 8u;
-    return index < machine().entries.size() ? int(index) : -1;
+    return index < pc().entries.size() ? int(index) : -1;
 }
 
 }  // namespace
 
 far_ptr_t add_entry(const Entry &entry) {
-    Machine &m = machine();
+    Pc &m = pc();
     for (size_t i = 0; i < m.entries.size(); ++i)
         if (m.entries[i].hardware == entry.hardware && m.entries[i].critical == entry.critical)
             return FAR_PTR(kProgramSegment, kEntryBase + 8 * i);
@@ -62,7 +62,7 @@ far_ptr_t vector_at(uint8_t number) {
     return FAR_PTR(mem16(at + 2), mem16(at));
 }
 
-void run_vector(Machine &m, uint8_t number) {
+void run_vector(Pc &m, uint8_t number) {
     const far_ptr_t address = vector_at(number);
     const int entry = entry_index(address);
     if (entry >= 0 && m.entries[size_t(entry)].hardware) {
@@ -87,7 +87,7 @@ void run_vector(Machine &m, uint8_t number) {
 using namespace detail;
 
 uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device) {
-    Machine &m = machine();
+    Pc &m = pc();
     const int entry = entry_index(vector_at(0x24));
     if (entry < 0 || !m.entries[size_t(entry)].critical)
         return 3;
@@ -96,7 +96,7 @@ uint8_t invoke_critical_error(uint16_t ax, uint16_t di, uint32_t device) {
     const bool saved = m.interrupt_flag;
     m.interrupt_flag = false;
     const uint8_t action = handler(ax, di, device);
-    machine().interrupt_flag = saved;
+    pc().interrupt_flag = saved;
     return action;
 }
 

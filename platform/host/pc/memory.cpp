@@ -6,7 +6,7 @@ namespace host {
 namespace detail {
 
 uint8_t &mem8(uint32_t linear) {
-    return machine().memory[linear & (kMemorySize - 1)];
+    return pc().memory[linear & (kMemorySize - 1)];
 }
 
 uint16_t mem16(uint32_t linear) {
@@ -18,7 +18,7 @@ void set_mem16(uint32_t linear, uint16_t value) {
     mem8(linear + 1) = uint8_t(value >> 8);
 }
 
-void reset_memory(Machine &m) {
+void reset_memory(Pc &m) {
     // Vector table: the BIOS routines of the hardware lines, DOS's default
     // critical-error routine, a bare return everywhere else.
     for (int v = 0; v < 256; ++v) {
@@ -50,7 +50,7 @@ void reset_memory(Machine &m) {
 using namespace detail;
 
 uint8_t *memory() {
-    return machine().memory.data();
+    return pc().memory.data();
 }
 
 }  // namespace host
@@ -60,7 +60,7 @@ using namespace host::detail;
 // ---- memory ----
 
 uint16_t bios_data_word(uint16_t offset) {
-    Machine &m = machine();
+    Pc &m = pc();
     if (offset == bda_ticks)
         return read_tick_word(m);
     if (touches_ticks(bda(offset), 2))
@@ -69,7 +69,7 @@ uint16_t bios_data_word(uint16_t offset) {
 }
 
 uint8_t far_peek_byte(far_ptr_t address) {
-    Machine &m = machine();
+    Pc &m = pc();
     const uint32_t at = host::linear(FAR_SEG(address), FAR_OFF(address)) & (kMemorySize - 1);
     if (at == bda(bda_ticks))
         return uint8_t(read_tick_word(m));
@@ -83,5 +83,5 @@ void video_poke(uint16_t segment, uint16_t offset, uint8_t value) {
     // the text segment, in ROM) they are lost, as on the real bus.
     const uint32_t at = host::linear(segment, offset);
     if (at >= 0xA0000 && at < 0xC0000)
-        machine().memory[at] = value;
+        pc().memory[at] = value;
 }

@@ -1,4 +1,4 @@
-// The PC's life: start and stop, and the fatal error that ends it.
+// The PC's life: made, started and stopped, and the fatal error that ends it.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -10,15 +10,20 @@
 namespace host {
 namespace detail {
 
-Machine *g_current = nullptr;
+Pc *g_in_use = nullptr;
 
 void no_machine() {
     fatal("the host machine is used before host::start()");
 }
 
+}  // namespace detail
+
+using namespace detail;
+
 void fatal(const char *format, ...) {
-    if (g_current && console(*g_current))
-        g_current->outside->close_console();
+    const Pc *in_use = current_pc();
+    if (in_use && console(*in_use))
+        in_use->outside->close_console();
     std::fflush(stdout);
     std::fputs("kxsetenv: machine: ", stderr);
     va_list args;
@@ -29,21 +34,35 @@ void fatal(const char *format, ...) {
     std::abort();
 }
 
-}  // namespace detail
-
-using namespace detail;
-
-void PcDeleter::operator()(detail::Machine *pc) const {
+void PcDeleter::operator()(Pc *pc) const {
     delete pc;
 }
 
-PcPtr start_pc(const PcConfig &config, Outside &outside) {
-    PcPtr fresh(new Machine);
-    g_current = fresh.get();
-    Machine &m = *fresh;
-    m.config = config;
-    m.outside = &outside;
-    m.real_time = !config.headless || config.real_time;
+Pc *current_pc() {
+    return g_in_use;
+}
+
+void use_pc(Pc *pc) {
+    g_in_use = pc;
+}
+
+Machine &machine_of(const Pc &pc) {
+    return *pc.owner;
+}
+
+PcPtr make_pc(Machine &owner, const PcConfig &config, Outside &outside) {
+    PcPtr fresh(new Pc);
+    fresh->owner = &owner;
+    fresh->config = config;
+    fresh->outside = &outside;
+    fresh->real_time = !config.headless || config.real_time;
+    return fresh;
+}
+
+void start_pc(Pc &m) {
+    // Power-on goes through the PC's own services, which act on the PC in use.
+    if (current_pc() != &m)
+        fatal("start_pc: the PC is not the one in use");
     m.origin_ns = host_ns();
     bus_reset(m);
     reset_memory(m);
@@ -54,13 +73,11 @@ PcPtr start_pc(const PcConfig &config, Outside &outside) {
     }
     heap_reset();
     m.running = true;
-    return fresh;
 }
 
-void stop_pc() {
-    if (!g_current || !g_current->running)
+void stop_pc(Pc &m) {
+    if (!m.running)
         return;
-    Machine &m = *g_current;
     write_snapshot(m, true);
     if (console(m)) {
         present(m);
@@ -74,8 +91,12 @@ void stop_pc() {
     std::fflush(stdout);
 }
 
-bool pc_running() {
-    return g_current && g_current->running;
+bool pc_running(const Pc &m) {
+    return m.running;
+}
+
+Bus &bus_of(Pc &m) {
+    return m;
 }
 
 }  // namespace host

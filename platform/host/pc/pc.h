@@ -1,10 +1,11 @@
 // The simulated PC: memory, the BIOS, the bus with its interrupt controllers,
 // the timer and the clock, and the DOS services that are not file calls.
-// One PC per process, built afresh by each host::start() (machine.h), which
-// joins it to the DOS files, the card and the terminal.
+// Each machine (machine.h) has its own, joined to the DOS files, the card
+// and the terminal; the free functions below act on the PC in use.
 //
 // It knows nothing above it: what it needs of the world outside its board,
-// the terminal of an interactive run among it, comes through Outside.
+// the terminal of an interactive run among it, comes through Outside, and
+// which PC is in use its machine says (current_pc()).
 #pragma once
 
 #include <cstddef>
@@ -79,24 +80,44 @@ class Outside {
     virtual void step() = 0;
 };
 
-// A fresh PC: memory cleared, vectors at the BIOS and DOS routines, mode 3
-// (mode 7 on mono), the controllers at their power-on masks (master 0xB8,
-// slave 0x9C: lines 5, 10, 11, 12 masked), interrupts enabled, tick count 0
-// headless or the time of day interactive.  From now on the PC every
-// service works on; whoever starts it owns it, and keeps it while a call
-// of it may still run.  `outside` must outlive it.
-namespace detail {
+// The PC, and the machine that owns it with the parts joined to it (known
+// here by name only: platform/host/machine.cpp).
+struct Pc;
 struct Machine;
-}
 struct PcDeleter {
-    void operator()(detail::Machine *pc) const;
+    void operator()(Pc *pc) const;
 };
-using PcPtr = std::unique_ptr<detail::Machine, PcDeleter>;
-PcPtr start_pc(const PcConfig &config, Outside &outside);
+using PcPtr = std::unique_ptr<Pc, PcDeleter>;
+
+// The PC in use, or null before the first start: the one process-wide
+// pointer to a machine.  The seam's C functions take no machine of their
+// own, so one is in use at a time; they act on this PC, and the rest of
+// its machine is reached from it (machine_of).  The machine that owns a
+// PC makes it the one in use.
+Pc *current_pc();
+void use_pc(Pc *pc);
+Machine &machine_of(const Pc &pc);
+
+// A PC of `owner`, with `config`, reaching beyond its board through
+// `outside`, which must outlive it; at power-on once start_pc() has run.
+PcPtr make_pc(Machine &owner, const PcConfig &config, Outside &outside);
+// Power-on of the PC in use (which `pc` must be): memory cleared, vectors
+// at the BIOS and DOS routines, mode 3 (mode 7 on mono), the controllers at
+// their power-on masks (master 0xB8, slave 0x9C: lines 5, 10, 11, 12
+// masked), interrupts enabled, tick count 0 headless or the time of day
+// interactive, no device on the bus.
+void start_pc(Pc &pc);
 // Final snapshot ("screen N exit"), console presented and closed, sinks
-// flushed.  The PC stays readable after it, until the next start_pc().
-void stop_pc();
-bool pc_running();
+// flushed.  The PC stays readable after it.
+void stop_pc(Pc &pc);
+bool pc_running(const Pc &pc);
+// The bus of `pc`, for the devices put on it.
+Bus &bus_of(Pc &pc);
+
+// The machine's fatal error, for a program or a test that breaks the
+// machine's rules: the console closed, "kxsetenv: machine: " and the message
+// on standard error, then abort().
+[[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 // ---- time ----
 // The tick count is moved by the BIOS routine of the timer interrupt (IRQ 0,
@@ -111,6 +132,19 @@ uint32_t tick_count();  // as in 0040:006C
 void set_tick_count(uint32_t ticks);
 void advance_ticks(uint32_t n);  // time passes by n ticks; the PIC delivers what is pending
 uint64_t simulated_ms();         // machine time since start()
+
+// ---- the bus and the interrupt controllers (bus.h), as tests look at them ----
+// The in-memory copy of the port trace, kept only when PcConfig::keep_trace
+// is set.  The machine's own BIOS routines act on the devices directly, so
+// only the program's accesses are in the trace.
+std::vector<std::string> &trace_lines();
+// Tones sounded: the speaker gate opened on a programmed timer channel 2, or
+// a BEL by teletype.  In an interactive run each is the terminal bell.
+unsigned tone_count();
+bool interrupts_enabled();
+uint8_t pic_mask(int controller);  // 0 master, 1 slave
+uint8_t pic_in_service(int controller);
+uint8_t pic_requests(int controller);
 
 // ---- interrupts (the controllers: bus.h) ----
 // An interrupt entry (a far address) that calls `handler`, beside any

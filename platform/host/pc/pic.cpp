@@ -18,7 +18,7 @@ constexpr uint8_t kMasterMask = 0xB8;
 constexpr uint8_t kSlaveMask = 0x9C;
 
 // The line the pair would deliver now (0..15), or -1; nothing is changed.
-int pic_pending(const Machine &m) {
+int pic_pending(const Pc &m) {
     const Pic &master = m.pic[0];
     const Pic &slave = m.pic[1];
     int slave_line = -1;
@@ -44,7 +44,7 @@ int pic_pending(const Machine &m) {
     return -1;
 }
 
-void pic_acknowledge(Machine &m, int line) {
+void pic_acknowledge(Pc &m, int line) {
     if (line >= 8) {
         m.pic[1].irr &= uint8_t(~(1u << (line - 8)));
         m.pic[1].isr |= uint8_t(1u << (line - 8));
@@ -66,7 +66,7 @@ int controller_at(uint16_t port) {
 
 }  // namespace
 
-bool pic_in(Machine &m, uint16_t port, uint8_t &value) {
+bool pic_in(Pc &m, uint16_t port, uint8_t &value) {
     int c = controller_at(port);
     if (c < 0)
         return false;
@@ -78,7 +78,7 @@ bool pic_in(Machine &m, uint16_t port, uint8_t &value) {
     return true;
 }
 
-bool pic_out(Machine &m, uint16_t port, uint8_t value) {
+bool pic_out(Pc &m, uint16_t port, uint8_t value) {
     int c = controller_at(port);
     if (c < 0)
         return false;
@@ -122,7 +122,7 @@ bool pic_out(Machine &m, uint16_t port, uint8_t value) {
     return true;
 }
 
-void pic_reset(Machine &m) {
+void pic_reset(Pc &m) {
     m.pic[0] = Pic{};
     m.pic[1] = Pic{};
     m.pic[0].imr = kMasterMask;
@@ -132,7 +132,7 @@ void pic_reset(Machine &m) {
     m.interrupt_flag = true;
 }
 
-void pic_raise(Machine &m, int line) {
+void pic_raise(Pc &m, int line) {
     // On the AT bus the pin of line 2 is wired to line 9 of the slave.
     if (line == 2)
         line = 9;
@@ -142,7 +142,7 @@ void pic_raise(Machine &m, int line) {
         m.pic[1].irr |= uint8_t(1u << (line - 8));
 }
 
-void pic_eoi(Machine &m, int controller) {
+void pic_eoi(Pc &m, int controller) {
     Pic &p = m.pic[controller];
     for (int i = 0; i < 8; ++i) {
         if (p.isr & (1u << i)) {
@@ -152,7 +152,7 @@ void pic_eoi(Machine &m, int controller) {
     }
 }
 
-void deliver(Machine &m) {
+void deliver(Pc &m) {
     while (m.interrupt_flag) {
         if (!unmasked_request(m))
             return;
@@ -175,26 +175,30 @@ void deliver(Machine &m) {
 
 using namespace detail;
 
-void raise_irq(int line) {
+void Pc::raise_irq(int line) {
     if (line < 0 || line > 15)
         fatal("raise_irq: no interrupt line %d", line);
-    pic_raise(machine(), line);
+    pic_raise(*this, line);
+}
+
+uint8_t Pc::pic_mask(int controller) const {
+    return pic[controller ? 1 : 0].imr;
 }
 
 bool interrupts_enabled() {
-    return machine().interrupt_flag;
+    return pc().interrupt_flag;
 }
 
 uint8_t pic_mask(int controller) {
-    return machine().pic[controller ? 1 : 0].imr;
+    return pc().pic_mask(controller);
 }
 
 uint8_t pic_in_service(int controller) {
-    return machine().pic[controller ? 1 : 0].isr;
+    return pc().pic[controller ? 1 : 0].isr;
 }
 
 uint8_t pic_requests(int controller) {
-    return machine().pic[controller ? 1 : 0].irr;
+    return pc().pic[controller ? 1 : 0].irr;
 }
 
 }  // namespace host

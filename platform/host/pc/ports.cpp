@@ -16,7 +16,7 @@ namespace {
 // the sink and the kept copy.  Only called while a trace is asked for: a run
 // without one formats nothing.  Hex by hand rather than snprintf, as a trace
 // holds every access of a run.
-void trace(Machine &m, const char *op, unsigned port, unsigned value, int value_digits) {
+void trace(Pc &m, const char *op, unsigned port, unsigned value, int value_digits) {
     static const char hex[] = "0123456789ABCDEF";
     char line[20];
     size_t n = 0;
@@ -38,11 +38,11 @@ void trace(Machine &m, const char *op, unsigned port, unsigned value, int value_
 
 // ---- board ----
 
-uint16_t crt_status_port(const Machine &m) {
+uint16_t crt_status_port(const Pc &m) {
     return m.config.display == Display::mono ? 0x3BA : 0x3DA;
 }
 
-bool board_in(Machine &m, uint16_t port, uint8_t &value) {
+bool board_in(Pc &m, uint16_t port, uint8_t &value) {
     // The status port first: the video writer reads it before every cell.
     if (port == crt_status_port(m)) {
         // Display enable and vertical retrace toggle on every read, so that a
@@ -53,7 +53,7 @@ bool board_in(Machine &m, uint16_t port, uint8_t &value) {
     return pic_in(m, port, value) || timer_in(m, port, value);
 }
 
-bool board_out(Machine &m, uint16_t port, uint8_t value) {
+bool board_out(Pc &m, uint16_t port, uint8_t value) {
     if (pic_out(m, port, value) || timer_out(m, port, value))
         return true;
     return port == 0xED;  // the delay port: nobody answers, the write is just bus time
@@ -61,7 +61,7 @@ bool board_out(Machine &m, uint16_t port, uint8_t value) {
 
 // Out of line, so that a read the board answers (the CRT status, mostly)
 // stays a short leaf of a few instructions.
-[[gnu::noinline]] uint8_t device_in8(Machine &m, uint16_t port) {
+[[gnu::noinline]] uint8_t device_in8(Pc &m, uint16_t port) {
     for (PortDevice *d : m.devices) {
         uint8_t v = 0xFF;
         if (d->in8(port, v))
@@ -70,14 +70,14 @@ bool board_out(Machine &m, uint16_t port, uint8_t value) {
     return 0xFF;
 }
 
-uint8_t bus_in8(Machine &m, uint16_t port) {
+uint8_t bus_in8(Pc &m, uint16_t port) {
     uint8_t value = 0xFF;
     if (!board_in(m, port, value))
         value = device_in8(m, port);
     return value;
 }
 
-void bus_out8(Machine &m, uint16_t port, uint8_t value) {
+void bus_out8(Pc &m, uint16_t port, uint8_t value) {
     if (board_out(m, port, value))
         return;
     for (PortDevice *d : m.devices)
@@ -87,14 +87,14 @@ void bus_out8(Machine &m, uint16_t port, uint8_t value) {
 
 }  // namespace
 
-void bus_reset(Machine &m) {
+void bus_reset(Pc &m) {
     m.devices.clear();
     m.trace_lines.clear();
     m.tracing = m.config.keep_trace || m.config.trace != nullptr;
     pic_reset(m);
 }
 
-void service_point(Machine &m) {
+void service_point(Pc &m) {
     m.outside->step();
     if (m.real_time)
         catch_up_time(m);
@@ -107,19 +107,17 @@ void service_point(Machine &m) {
 
 using namespace detail;
 
-void attach(PortDevice *device) {
-    Machine &m = machine();
-    if (device && std::find(m.devices.begin(), m.devices.end(), device) == m.devices.end())
-        m.devices.push_back(device);
+void Pc::attach(PortDevice *device) {
+    if (device && std::find(devices.begin(), devices.end(), device) == devices.end())
+        devices.push_back(device);
 }
 
-void detach(PortDevice *device) {
-    Machine &m = machine();
-    m.devices.erase(std::remove(m.devices.begin(), m.devices.end(), device), m.devices.end());
+void Pc::detach(PortDevice *device) {
+    devices.erase(std::remove(devices.begin(), devices.end(), device), devices.end());
 }
 
 std::vector<std::string> &trace_lines() {
-    return machine().trace_lines;
+    return pc().trace_lines;
 }
 
 }  // namespace host
@@ -127,7 +125,7 @@ std::vector<std::string> &trace_lines() {
 using namespace host::detail;
 
 void port_out8(uint16_t port, uint8_t value) {
-    Machine &m = machine();
+    Pc &m = pc();
     bus_out8(m, port, value);
     if (m.tracing)
         trace(m, "out8", port, value, 2);
@@ -135,7 +133,7 @@ void port_out8(uint16_t port, uint8_t value) {
 }
 
 void port_out16(uint16_t port, uint16_t value) {
-    Machine &m = machine();
+    Pc &m = pc();
     bool claimed = false;
     for (host::PortDevice *d : m.devices) {
         if (d->out16(port, value)) {
@@ -153,7 +151,7 @@ void port_out16(uint16_t port, uint16_t value) {
 }
 
 uint8_t port_in8(uint16_t port) {
-    Machine &m = machine();
+    Pc &m = pc();
     const uint8_t value = bus_in8(m, port);
     if (m.tracing)
         trace(m, "in8", port, value, 2);
@@ -162,11 +160,11 @@ uint8_t port_in8(uint16_t port) {
 }
 
 void cpu_disable_interrupts(void) {
-    machine().interrupt_flag = false;
+    pc().interrupt_flag = false;
 }
 
 void cpu_enable_interrupts(void) {
-    Machine &m = machine();
+    Pc &m = pc();
     m.interrupt_flag = true;
     service_point(m);
 }

@@ -8,14 +8,14 @@
 namespace host {
 namespace detail {
 
-void present(Machine &m) {
+void present(Pc &m) {
     if (console(m))
         m.outside->present(video_cells(), cursor_position(), cursor_visible(), cursor_shape());
 }
 
 // Snapshots are numbered with or without a sink, so that the number of a
 // wait is the same whether or not --screens was given.
-void write_snapshot(Machine &m, bool exit) {
+void write_snapshot(Pc &m, bool exit) {
     ++m.snapshots;
     if (!m.config.screens)
         return;
@@ -30,7 +30,7 @@ using namespace detail;
 // ---- screen ----
 
 const uint8_t *video_cells() {
-    Machine &m = machine();
+    Pc &m = pc();
     return &m.memory[video_base(m) + mem16(bda(bda_page_start))];
 }
 
@@ -44,11 +44,11 @@ uint16_t cursor_shape() {
 
 bool cursor_visible() {
     const uint16_t pos = cursor_position();
-    return shape_visible(machine(), cursor_shape()) && (pos >> 8) < 25 && (pos & 0xFF) < 80;
+    return shape_visible(pc(), cursor_shape()) && (pos >> 8) < 25 && (pos & 0xFF) < 80;
 }
 
 std::string snapshot_text(int n, bool exit) {
-    const Machine &m = machine();
+    const Pc &m = pc();
     const uint8_t *cells = video_cells();
     std::string out = "screen " + std::to_string(n) + (exit ? " exit\n" : "\n");
     for (int row = 0; row < 25; ++row) {

@@ -1,5 +1,5 @@
-// Inside the simulated PC: the state its files share, and what each gives
-// the others.  Not for use outside platform/host/pc (tests aside).
+// Inside the simulated PC: the PC's state, which its files share, and what
+// each gives the others.  Not for use outside platform/host/pc (tests aside).
 #pragma once
 
 #include <array>
@@ -103,18 +103,54 @@ class Memory {
     uint8_t *bytes_;
 };
 
-struct Machine {
+// dos_getenv's values, kept as DOS keeps them: a copy of at most 255
+// characters that lives until the second look-up after it that finds a
+// value.  DOS writes the third value over the first in one of two slots;
+// here each value takes the next of three pages, and the page of the value
+// two look-ups back is made unreadable, so that a caller still reading that
+// one stops there instead of reading another variable's value.
+class EnvironmentCopies {
+  public:
+    static constexpr size_t kLongest = 255;
+    EnvironmentCopies();
+    ~EnvironmentCopies();
+    EnvironmentCopies(const EnvironmentCopies &) = delete;
+    EnvironmentCopies &operator=(const EnvironmentCopies &) = delete;
+    const char *keep(const char *value);
+
+  private:
+    static constexpr unsigned kPages = 3;
+    char *page(unsigned n) const { return pages_ + size_t(n) * page_size_; }
+    char *pages_;
+    size_t page_size_;
+    unsigned next_ = 0;
+};
+
+}  // namespace host::detail
+
+namespace host {
+
+// The PC: its memory, its bus with the devices on it and the interrupt
+// controllers, the timer and the clock, the keyboard buffer, the program's
+// interrupt entries and buffers.  A device sees only its bus (bus.h).
+struct Pc final : Bus {
+    void attach(PortDevice *device) override;  // ports.cpp
+    void detach(PortDevice *device) override;
+    void raise_irq(int line) override;  // pic.cpp
+    uint8_t pic_mask(int controller) const override;
+
+    Machine *owner = nullptr;
     PcConfig config;
     Outside *outside = nullptr;
     bool running = false;
     bool real_time = false;  // time from the host clock (interactive, or PcConfig::real_time)
-    Memory memory;
+    detail::Memory memory;
 
     // ---- bus ----
     std::vector<PortDevice *> devices;
     std::vector<std::string> trace_lines;
     bool tracing = false;  // a trace sink or the kept copy: accesses are formatted
-    Pic pic[2];
+    detail::Pic pic[2];
     bool interrupt_flag = true;
     // Timer channel 2 and port 0x61.
     uint8_t pit2_access = 3;  // 1 low byte, 2 high byte, 3 low then high
@@ -143,30 +179,44 @@ struct Machine {
     int snapshots = 0;
 
     // ---- program entries and buffers ----
-    std::vector<Entry> entries;
+    std::vector<detail::Entry> entries;
     hardware_handler_t program_handler = nullptr;  // of the program's one hardware entry
     far_ptr_t program_entry = 0;
-    std::array<void *, kBufferSlots> buffers{};
+    std::array<void *, detail::kBufferSlots> buffers{};
     unsigned next_buffer_slot = 0;
-    far_ptr_t dta = FAR_PTR(kProgramSegment, kDefaultDtaOffset);
+    far_ptr_t dta = FAR_PTR(detail::kProgramSegment, detail::kDefaultDtaOffset);
+    detail::EnvironmentCopies environment_copies;
 };
 
-// The PC start_pc() built; fatal before the first start.  Inline, as
-// every service and every port access begins with it.
-extern Machine *g_current;
-[[noreturn]] void no_machine();
-inline Machine &machine() {
-    if (!g_current) [[unlikely]]
-        no_machine();
-    return *g_current;
-}
-[[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+}  // namespace host
 
-inline bool interactive(const Machine &m) {
+namespace host::detail {
+
+using host::fatal;
+using host::Pc;
+
+// The PC in use (current_pc(), pc.h); fatal before the first start.
+// Inline, as every service and every port access begins with it.
+extern Pc *g_in_use;
+[[noreturn]] void no_machine();
+inline Pc &pc() {
+    if (!g_in_use) [[unlikely]]
+        no_machine();
+    return *g_in_use;
+}
+
+// A pointer the seam takes: fatal when it is null, where DOS would read or
+// write the start of the data segment (platform.h says which may be).
+inline void need(const void *pointer, const char *service, const char *name) {
+    if (!pointer) [[unlikely]]
+        fatal("%s: %s is null, which only err and some BIOS outputs may be", service, name);
+}
+
+inline bool interactive(const Pc &m) {
     return !m.config.headless;
 }
 // An interactive run with its console there.
-inline bool console(const Machine &m) {
+inline bool console(const Pc &m) {
     return interactive(m) && m.outside->console_open();
 }
 
@@ -177,52 +227,52 @@ void set_mem16(uint32_t linear, uint16_t value);
 inline uint32_t bda(uint16_t offset) {
     return 0x400u + offset;
 }
-void reset_memory(Machine &m);  // the vector table, the data area and the PSP as at boot
+void reset_memory(Pc &m);  // the vector table, the data area and the PSP as at boot
 
 // ports.cpp
-void bus_reset(Machine &m);
-void service_point(Machine &m);  // a step: real time caught up, then deliver
+void bus_reset(Pc &m);
+void service_point(Pc &m);  // a step: real time caught up, then deliver
 
 // pic.cpp
-void pic_reset(Machine &m);  // power-on masks and vector bases, interrupts enabled
-bool pic_in(Machine &m, uint16_t port, uint8_t &value);
-bool pic_out(Machine &m, uint16_t port, uint8_t value);
-void pic_raise(Machine &m, int line);
-void pic_eoi(Machine &m, int controller);  // non-specific, as the BIOS routines send it
-void deliver(Machine &m);                  // pending interrupts, while enabled
+void pic_reset(Pc &m);  // power-on masks and vector bases, interrupts enabled
+bool pic_in(Pc &m, uint16_t port, uint8_t &value);
+bool pic_out(Pc &m, uint16_t port, uint8_t value);
+void pic_raise(Pc &m, int line);
+void pic_eoi(Pc &m, int controller);  // non-specific, as the BIOS routines send it
+void deliver(Pc &m);                  // pending interrupts, while enabled
 // A request on a line that is not masked (it may still wait behind one in
 // service); without one, deliver() has nothing to do.
-inline bool unmasked_request(const Machine &m) {
+inline bool unmasked_request(const Pc &m) {
     return ((m.pic[0].irr & ~m.pic[0].imr) | (m.pic[1].irr & ~m.pic[1].imr)) != 0;
 }
 
 // timer.cpp
-bool timer_in(Machine &m, uint16_t port, uint8_t &value);
-bool timer_out(Machine &m, uint16_t port, uint8_t value);
-void sound_tone(Machine &m);  // a tone started (speaker or BEL)
+bool timer_in(Pc &m, uint16_t port, uint8_t &value);
+bool timer_out(Pc &m, uint16_t port, uint8_t value);
+void sound_tone(Pc &m);  // a tone started (speaker or BEL)
 
 // time.cpp
 int64_t host_ns();
-void catch_up_time(Machine &m);  // real time: raise the ticks that have passed
-void process_tick(Machine &m);   // one timer tick: devices, IRQ 0, delivery
-uint16_t read_tick_word(Machine &m);
+void catch_up_time(Pc &m);  // real time: raise the ticks that have passed
+void process_tick(Pc &m);   // one timer tick: devices, IRQ 0, delivery
+uint16_t read_tick_word(Pc &m);
 bool touches_ticks(uint32_t linear, unsigned size);  // bytes of the tick count or the midnight flag
 uint32_t ticks_since_midnight();
 
 // interrupts.cpp
 far_ptr_t vector_at(uint8_t number);
-void run_vector(Machine &m, uint8_t number);
+void run_vector(Pc &m, uint8_t number);
 far_ptr_t add_entry(const Entry &entry);
 int buffer_slot(far_ptr_t address);  // the slot of a far_address_of buffer, or -1
 
 // bios_video.cpp
-void video_reset(Machine &m);  // as the BIOS leaves the display after POST
-uint32_t video_base(const Machine &m);
-bool shape_visible(const Machine &m, uint16_t shape);
+void video_reset(Pc &m);  // as the BIOS leaves the display after POST
+uint32_t video_base(const Pc &m);
+bool shape_visible(const Pc &m, uint16_t shape);
 
 // snapshot.cpp
-void present(Machine &m);                    // the screen to the console, if there is one
-void write_snapshot(Machine &m, bool exit);  // numbered whether or not --screens was given
+void present(Pc &m);                    // the screen to the console, if there is one
+void write_snapshot(Pc &m, bool exit);  // numbered whether or not --screens was given
 
 // heap.cpp
 void heap_reset();

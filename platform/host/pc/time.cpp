@@ -19,7 +19,7 @@ int64_t host_ns() {
 
 namespace {
 
-uint64_t clocks_now(const Machine &m) {
+uint64_t clocks_now(const Pc &m) {
     if (!m.real_time)
         return m.sim_clocks;
     const int64_t ns = host_ns() - m.origin_ns;
@@ -27,7 +27,7 @@ uint64_t clocks_now(const Machine &m) {
 }
 
 // Sleeps until the host clock reaches the next tick boundary.
-void sleep_to_next_tick(Machine &m) {
+void sleep_to_next_tick(Pc &m) {
     const uint64_t boundary = (m.ticks_done + 1) * kClocksPerTick;
     if (boundary <= m.clock_offset)
         return;
@@ -41,7 +41,7 @@ void sleep_to_next_tick(Machine &m) {
     }
 }
 
-void advance(Machine &m, uint64_t ticks) {
+void advance(Pc &m, uint64_t ticks) {
     if (m.real_time)
         m.clock_offset += ticks * kClocksPerTick;
     else
@@ -58,7 +58,7 @@ void advance(Machine &m, uint64_t ticks) {
 // there (headless) or the host sleeps until it comes (real time).  So a
 // polling loop costs neither real time nor processor time, and a wait that
 // starts right after another lasts as long as on a real PC.
-uint16_t read_tick_word(Machine &m) {
+uint16_t read_tick_word(Pc &m) {
     service_point(m);
     uint16_t value = mem16(bda(bda_ticks));
     if (!m.tick_read_seen || value != m.last_tick_read) {
@@ -102,7 +102,7 @@ uint32_t ticks_since_midnight() {
     return uint32_t(seconds * kPitHz / kClocksPerTick) % kTicksPerDay;
 }
 
-void catch_up_time(Machine &m) {
+void catch_up_time(Pc &m) {
     // A routine run by one tick must not raise the next one inside it.
     if (m.catching_up)
         return;
@@ -116,7 +116,7 @@ void catch_up_time(Machine &m) {
         process_tick(m);
 }
 
-void process_tick(Machine &m) {
+void process_tick(Pc &m) {
     ++m.ticks_done;
     for (PortDevice *d : std::vector<PortDevice *>(m.devices))
         d->tick();
@@ -138,11 +138,11 @@ void set_tick_count(uint32_t ticks) {
 }
 
 void advance_ticks(uint32_t n) {
-    advance(machine(), n);
+    advance(pc(), n);
 }
 
 uint64_t simulated_ms() {
-    return clocks_now(machine()) * 1000 / kPitHz;
+    return clocks_now(pc()) * 1000 / kPitHz;
 }
 
 }  // namespace host

@@ -6,7 +6,7 @@
 namespace host {
 namespace detail {
 
-bool timer_in(Machine &m, uint16_t port, uint8_t &value) {
+bool timer_in(Pc &m, uint16_t port, uint8_t &value) {
     if (port == 0x61) {
         value = uint8_t(m.port61 & 0x0F);
         return true;
@@ -22,7 +22,7 @@ bool timer_in(Machine &m, uint16_t port, uint8_t &value) {
     return false;
 }
 
-bool timer_out(Machine &m, uint16_t port, uint8_t value) {
+bool timer_out(Pc &m, uint16_t port, uint8_t value) {
     if (port == 0x43) {
         // Channels 0 and 1 keep their power-on programming; a control word
         // for them is taken and changes nothing.
@@ -69,7 +69,7 @@ bool timer_out(Machine &m, uint16_t port, uint8_t value) {
     return false;
 }
 
-void sound_tone(Machine &m) {
+void sound_tone(Pc &m) {
     ++m.tones;
     if (console(m))
         m.outside->bell();
@@ -80,7 +80,7 @@ void sound_tone(Machine &m) {
 using namespace detail;
 
 unsigned tone_count() {
-    return machine().tones;
+    return pc().tones;
 }
 
 }  // namespace host

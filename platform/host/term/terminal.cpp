@@ -1,5 +1,5 @@
-// The real terminal session: raw mode, the alternate screen, the signals and
-// the self-pipe that wakes poll, and restoring on every way out.
+// The real terminal session: raw mode, the alternate screen, what it does on
+// signals and the self-pipe that wakes poll, and restoring on every way out.
 #include "platform/host/term/terminal.h"
 
 #include <fcntl.h>
@@ -47,17 +47,11 @@ constexpr int grow_wait_ms = 500;
 
 // State a signal handler reads: plain values only.
 volatile sig_atomic_t g_open = 0;
-volatile sig_atomic_t g_suspended = 0;
 int g_in = 0;
 int g_out = -1;
 int g_wake[2] = {-1, -1};  // self-pipe: resize and continue wake poll_key
 struct termios g_saved;
 struct termios g_raw;
-
-constexpr int handled_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV,
-                                   SIGBUS, SIGFPE,  SIGILL, SIGTSTP, SIGCONT, SIGWINCH};
-struct sigaction g_old_actions[NSIG];
-bool g_installed[NSIG];
 
 struct Session {
     Renderer renderer;
@@ -66,7 +60,7 @@ struct Session {
 };
 std::optional<Session> g_session;
 
-bool (*g_signal_hold)(int) = nullptr;  // set_signal_hold's
+SignalOwner *g_signal_owner = nullptr;  // set_signal_owner's
 
 std::terminate_handler g_old_terminate = nullptr;
 bool g_hooks_registered = false;
@@ -113,81 +107,36 @@ void wake(char why) {
     errno = saved_errno;
 }
 
-void install(int sig, void (*handler)(int));
+// ---- what the terminal does on signals (SignalActions) ----
 
-void on_signal(int sig) {
-    if (sig == SIGWINCH) {
-        wake('w');
-        return;
-    }
-    if (sig == SIGCONT) {
-        if (g_open) {
-            int saved_errno = errno;
-            ::tcsetattr(g_in, TCSANOW, &g_raw);
-            write_all(g_out, g_enter.text, g_enter.size);
-            if (g_suspended)
-                install(SIGTSTP, on_signal);
-            g_suspended = 0;
-            errno = saved_errno;
-            wake('c');
-        }
-        return;
-    }
-    if (sig == SIGTSTP) {
-        // Stop with the terminal given back; SIGCONT takes it again.
-        if (g_open)
-            restore_terminal();
-        g_suspended = 1;
-        struct sigaction dfl;
-        std::memset(&dfl, 0, sizeof dfl);
-        dfl.sa_handler = SIG_DFL;
-        ::sigaction(SIGTSTP, &dfl, nullptr);
-        ::raise(SIGTSTP);  // taken when the handler returns
-        return;
-    }
-    // SIGINT, SIGTERM and SIGHUP wait while a file is being changed.
-    if (g_signal_hold && g_signal_hold(sig))
-        return;
-    // Ends the process: restore, then let the action in force before us
-    // end it by this same signal.
+void give_back_on_signal() {
     if (g_open) {
         g_open = 0;
         restore_terminal();
     }
-    ::sigaction(sig, &g_old_actions[sig], nullptr);
-    ::raise(sig);
 }
 
-void install(int sig, void (*handler)(int)) {
-    struct sigaction sa;
-    std::memset(&sa, 0, sizeof sa);
-    sa.sa_handler = handler;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(sig, &sa, nullptr);
+void suspend_on_signal() {
+    if (g_open)
+        restore_terminal();
 }
 
-void install_handlers() {
-    for (int sig : handled_signals) {
-        struct sigaction old;
-        ::sigaction(sig, nullptr, &old);
-        // A signal the invoker ignores (nohup) stays ignored.
-        if (old.sa_handler == SIG_IGN && !(old.sa_flags & SA_SIGINFO))
-            continue;
-        g_old_actions[sig] = old;
-        g_installed[sig] = true;
-        install(sig, on_signal);
-    }
+void resume_on_signal() {
+    if (!g_open)
+        return;
+    int saved_errno = errno;
+    ::tcsetattr(g_in, TCSANOW, &g_raw);
+    write_all(g_out, g_enter.text, g_enter.size);
+    errno = saved_errno;
+    wake('c');
 }
 
-void remove_handlers() {
-    for (int sig : handled_signals) {
-        if (!g_installed[sig])
-            continue;
-        ::sigaction(sig, &g_old_actions[sig], nullptr);
-        g_installed[sig] = false;
-    }
+void resize_on_signal() {
+    wake('w');
 }
+
+constexpr SignalActions signal_actions = {give_back_on_signal, suspend_on_signal, resume_on_signal,
+                                          resize_on_signal};
 
 void close_at_exit() {
     close();
@@ -292,8 +241,8 @@ void handle_wakeups(bool repaint) {
 // The terminal hung up (end of input on it): end as a hang-up would.
 [[noreturn]] void terminal_lost() {
     close();
-    std::signal(SIGHUP, SIG_DFL);
-    ::raise(SIGHUP);
+    if (g_signal_owner)
+        g_signal_owner->end_by(SIGHUP);
     std::_Exit(128 + SIGHUP);
 }
 
@@ -322,8 +271,8 @@ long long now_ms() {
 
 }  // namespace
 
-void set_signal_hold(bool (*held)(int sig)) {
-    g_signal_hold = held;
+void set_signal_owner(SignalOwner *owner) {
+    g_signal_owner = owner;
 }
 
 std::string too_small_at_start_message(int columns, int rows) {
@@ -405,7 +354,8 @@ bool open(std::string &error, bool monochrome) {
         g_old_terminate = std::set_terminate(close_on_terminate);
         g_hooks_registered = true;
     }
-    install_handlers();
+    if (g_signal_owner)
+        g_signal_owner->take(signal_actions);
     g_open = 1;
     ::tcsetattr(g_in, TCSANOW, &g_raw);
     write_all(g_out, g_enter.text, g_enter.size);
@@ -423,7 +373,8 @@ void close() {
         return;
     std::string last = g_session ? g_session->renderer.frame_text() : std::string();
     g_open = 0;
-    remove_handlers();
+    if (g_signal_owner)
+        g_signal_owner->release();
     write_restore_sequence();
     // The main screen gets the last screen's text, so that what the program
     // said at its end stays readable.  Still raw: the text has its own CR LF.

@@ -18,7 +18,9 @@
 // normal close() the last screen's text stays visible on the main screen,
 // as a DOS screen stays when a program ends.  A stop (SIGTSTP) gives the
 // terminal back too; SIGCONT takes it again and redraws.  A resize redraws
-// at once, even while the program waits for a key.
+// at once, even while the program waits for a key.  The signals' handlers
+// are not the terminal's own: it registers what it does on them with the
+// process's owner of signals, which is handed down to it (SignalOwner).
 //
 // While the terminal is smaller than 80x25 a notice stands in for the
 // screen, and keys typed meanwhile are dropped, each with a beep, so that
@@ -44,11 +46,30 @@ bool open(std::string &error, bool monochrome = false);
 // What open() says of a terminal that stayed too small: its size, the size
 // needed, and how to change it (two lines, without the last line feed).
 std::string too_small_at_start_message(int columns, int rows);
-// Asked first by the terminal's handler of SIGINT, SIGTERM and SIGHUP:
-// true when the signal is to wait, to be raised again by whoever holds it
-// (the host entry, while a file is being changed).  Async-signal-safe; null,
-// as at start: no signal waits.
-void set_signal_hold(bool (*held)(int sig));
+// What the open terminal does on signals, each async-signal-safe.
+struct SignalActions {
+    void (*give_back)();  // the process ends by a signal: the terminal restored for good
+    void (*suspend)();    // SIGTSTP: restored while the process is stopped
+    void (*resume)();     // SIGCONT: taken again, and redrawn
+    void (*resize)();     // SIGWINCH: redrawn at the new size
+};
+// The process's one owner of signal handlers (the host entry's,
+// platform/host/signals.h): open() registers the terminal's actions with
+// it, close() withdraws them.
+class SignalOwner {
+  public:
+    virtual void take(const SignalActions &actions) = 0;
+    virtual void release() = 0;
+    // Ends the process by `sig` with its default action, even where the
+    // invoker ignores it: the terminal hung up.
+    [[noreturn]] virtual void end_by(int sig) = 0;
+
+  protected:
+    ~SignalOwner() = default;
+};
+// Handed down by the host entry before open(); null, as at start: the
+// terminal handles no signal.
+void set_signal_owner(SignalOwner *owner);
 // Puts everything back; idempotent.
 void close();
 bool is_open();
