@@ -262,15 +262,19 @@ TEST_F(Fixture, EverythingOnTheCommandLineAsksNothing) {
 }
 
 TEST_F(Fixture, EnvironmentSettingIsOfferedAndRestoredAtTheEnd) {
-    // The environment names base 300 and line 5, where the card sits: the
-    // prompt offers 300 and the menu still starts on interrupt 10.
+    // The environment names C:\OTHER, base 300 and line 5, where the card
+    // sits: the prompts offer that folder and 300, and the menu still starts
+    // on interrupt 10.
+    std::filesystem::create_directories(drive / "OTHER");
     Result r = drive.run({"--card", "base=300"}, kDefaultRun, {},
-                         {{"COMSPEC", "C:\\COMMAND.COM"}, {"KORIMUNDX", "c:\\korimund a300 i5"}});
+                         {{"COMSPEC", "C:\\COMMAND.COM"}, {"KORIMUNDX", "c:\\other a300 i5"}});
     EXPECT_NE(r.find("Testing Base I/O Address 300 Hex"), nullptr);
     EXPECT_NE(r.find("Base I/O address is at 0300 Hex."), nullptr);
+    EXPECT_NE(r.find("Testing Pathname C:\\OTHER"), nullptr);
     EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"),
-              "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A0300 I10\r\n"
+              "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\OTHER A0300 I10\r\n"
               "PATH C:\\DOS\r\n");
+    EXPECT_TRUE(std::filesystem::exists(drive / "OTHER/ZENTROVA.CFG"));
     // After the save the card is switched back to the start setting: the
     // last interrupt select written is line 5 (select value 0x01).
     std::string last_select;
