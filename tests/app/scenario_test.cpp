@@ -399,6 +399,59 @@ TEST_F(Fixture, RecordsOnlyValuesThatPassed) {
     }
 }
 
+// What is typed into the prompts is what is tested and recorded: a base
+// address typed over the offered one, a path typed with blanks after it
+// (which the field's fill leaves and the program trims), and a base that
+// is no number, which is refused before any test.
+TEST_F(Fixture, TypedValuesAreTheOnesTestedAndRecorded) {
+    std::filesystem::create_directories(drive / "KX");
+    // Intro; base field cleared and typed, test and result; the menu's
+    // default, test and result; path field cleared and typed, test and
+    // result; the confirmation box.
+    Result r = drive.run({"--card", "base=300"},
+                         "Enter  CtrlEnd \"300\" Enter Enter Enter  Enter Enter Enter"
+                         "  CtrlEnd \"c:\\\\kx   \" Enter Enter Enter  Enter",
+                         {});
+    EXPECT_NE(r.find("Testing Base I/O Address 300 Hex"), nullptr);
+    EXPECT_NE(r.find("Testing Pathname C:\\KX"), nullptr);
+    EXPECT_EQ(r.find("Error found on path setting"), nullptr);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"),
+              "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KX A0300 I10\r\n"
+              "PATH C:\\DOS\r\n");
+    EXPECT_EQ(r.out, kClosing);
+
+    // A base that reads as no address: the error box, no test, the prompt
+    // again.
+    write_file(drive / "AUTOEXEC.BAT", kStartup);
+    Result bad = drive.run({}, "Enter  CtrlEnd \"G\" Enter Enter  Esc", {"/I10", "C:\\KX"});
+    EXPECT_NE(bad.find("Error found on base I/O address setting"), nullptr);
+    EXPECT_EQ(bad.find("Testing Base I/O Address"), nullptr);
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), kStartup);
+}
+
+// A line switch that fails after one that passed leaves the one that passed
+// in force, on the card too: the card's last interrupt select before the
+// first prompt is the same as with the passing switch alone.
+TEST_F(Fixture, FailedLineSwitchPutsTheCardBackOnThePassedLine) {
+    auto last_select = [](const Result &r) {
+        std::string last;
+        for (const auto &t : r.trace)
+            if (t.rfind("out16 2AD6 ", 0) == 0 && t.substr(13, 2) == "82")
+                last = t;
+        return last;
+    };
+    // Everything on the command line: the confirmation box alone waits.
+    Result alone = drive.run({"--card", "lines=10"}, "Enter", {"/A2AD6", "/I10", "C:\\KORIMUND"});
+    write_file(drive / "AUTOEXEC.BAT", kStartup);
+    Result then_failed =
+        drive.run({"--card", "lines=10"}, "Enter", {"/A2AD6", "/I10", "/I5", "C:\\KORIMUND"});
+    ASSERT_FALSE(last_select(alone).empty());
+    EXPECT_EQ(last_select(then_failed), last_select(alone));
+    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"),
+              "@ECHO OFF\r\nSET TEMP=C:\\TEMP\r\nSET KORIMUNDX=C:\\KORIMUND A2AD6 I10\r\n"
+              "PATH C:\\DOS\r\n");
+}
+
 // A typed path with a blank fails its test, since the value would be read
 // back cut at the blank; the prompt asks again.
 TEST_F(Fixture, TypedPathWithABlankFailsItsTest) {
