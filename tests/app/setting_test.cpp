@@ -43,6 +43,8 @@ TEST(ParseEnvSetting, ReadsPathBaseAndInterrupt) {
     const EnvCase cases[] = {
         {nullptr, "", 0, 0},
         {"C:\\KORIMUND A2AD6 I10", "C:\\KORIMUND", 0x2AD6, 10},
+        {"C:\\KORIMUND A0x2AD9 I10", "C:\\KORIMUND", 0x2AD9, 10},  // "%X" takes "0x"
+        {"C:\\KORIMUND A0X2AD9 I10", "C:\\KORIMUND", 0x2AD9, 10},
         {"c:\\korimund a300 i5", "C:\\KORIMUND", 0x300, 5},
         {"C:\\KORIMUND I11 A2AD6", "C:\\KORIMUND", 0x2AD6, 11},
         {"C:\\KORIMUND", "C:\\KORIMUND", 0, 0},
@@ -81,8 +83,9 @@ TEST(ParseEnvSetting, ReadsPathBaseAndInterrupt) {
 
 TEST(ParseHex, ReadsOnlyWholeHexTexts) {
     const std::pair<const char *, uint16_t> cases[] = {
-        {"ffff", 0xFFFF}, {"12345", 0x2345}, {"", 0},        {"2AD6 ", 0}, {"2ad6", 0x2AD6},
-        {"2G0", 0},       {"0", 0},          {"300", 0x300}, {"-1", 0},    {"0x300", 0},
+        {"ffff", 0xFFFF}, {"12345", 0x2345}, {"", 0},          {"2AD6 ", 0},
+        {"2ad6", 0x2AD6}, {"2G0", 0},        {"0", 0},         {"300", 0x300},
+        {"-1", 0},        {"0x300", 0},      {"9F0A", 0x9F0A}, {"aF09", 0xAF09},
     };
     for (const auto &[text, value] : cases) {
         EXPECT_EQ(parse_hex(text), value) << text;

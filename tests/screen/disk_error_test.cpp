@@ -149,11 +149,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, DiskErrorAnswerTest,
 
 // Without retry the box waits for Enter only and the call fails.
 TEST_F(DiskErrorTest, NoRetryWaitsForEnterAndFails) {
-    start({0x1372, k_esc, k_enter});
+    // Another drive (B, AL 1) of a write (bit 0 of AH) without retry
+    // allowed is the same.
+    start({0x1372, k_esc, k_enter, 0x1372, k_esc, k_enter});
+    EXPECT_EQ(disk_error_handler(no_retry_flags | 0x0101, 0x00, header), 3);
+    ASSERT_EQ(snapshots().size(), 3u);
+    EXPECT_NE(snapshots()[0].text[11].find("Drive B - write-protected."), std::string::npos);
+    EXPECT_NE(snapshots()[0].text[13].find("Press [Enter] to continue"), std::string::npos);
+    EXPECT_EQ(snapshots()[0].text[12].find("[R]e-try"), std::string::npos);
     EXPECT_EQ(disk_error_handler(no_retry_flags, 0x00, header), 3);
     std::vector<Snapshot> shots = snapshots();
-    ASSERT_EQ(shots.size(), 3u);
-    const Snapshot &s = shots[0];
+    ASSERT_EQ(shots.size(), 6u);
+    const Snapshot &s = shots[3];
     const int left = 22, w = 34;
     EXPECT_EQ(s.text[11].substr(left, 29), "\xB3  Drive A - write-protected.");
     EXPECT_EQ(s.text[12].substr(left, w), "\xB3" + std::string(w - 2, ' ') + "\xB3");

@@ -45,6 +45,7 @@ TEST_P(Match, StartAndLength) {
 INSTANTIATE_TEST_SUITE_P(
     ProgramPatterns, Match,
     ::testing::Values(MatchCase{"SET KORIMUNDX=C:\\KORIMUND A2AD6 I10", "^set korimundx=", 0, 14},
+                      MatchCase{"REM AZ-az", "^rem az-AZ", 0, 9},
                       MatchCase{"set  korimundx=X", "^set korimundx=", 0, 15},
                       MatchCase{"SET\tKORIMUNDX=X", "^set korimundx=", 0, 14},
                       MatchCase{"SET KORIMUNDX =X", "^set korimundx=", -1, 0},
