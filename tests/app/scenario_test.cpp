@@ -447,6 +447,21 @@ TEST_F(Fixture, TypedValuesAreTheOnesTestedAndRecorded) {
     EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), kStartup);
 }
 
+// The path field offers the setting's path when it fits the field (43
+// characters) and starts empty when it would show cut.
+TEST_F(Fixture, PathFieldOffersOnlyAPathThatFits) {
+    for (size_t length : {43u, 44u}) {
+        SCOPED_TRACE(length);
+        const std::string path = "C:\\" + std::string(length - 3, 'P');
+        Result r = drive.run({}, "Enter  Enter Enter Enter  Enter Enter Enter  Esc", {},
+                             {{"COMSPEC", "C:\\COMMAND.COM"}, {"KORIMUNDX", path + " A2AD6 I10"}});
+        const auto *prompt = r.find("Set Pathname");
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->shows("Korimundaplex pathname: " + path), length == 43);
+        EXPECT_EQ(prompt->shows("Korimundaplex pathname: C:"), length == 43);
+    }
+}
+
 // A line switch that fails after one that passed leaves the one that passed
 // in force, on the card too: the card's last interrupt select before the
 // first prompt is the same as with the passing switch alone.
