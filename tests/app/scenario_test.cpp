@@ -286,34 +286,28 @@ TEST_F(Fixture, EnvironmentSettingIsOfferedAndRestoredAtTheEnd) {
 
 // ---- failures --------------------------------------------------------------
 
-// A start-up file that loads but leaves no room for the new line within
-// one 16-bit block: refused before the confirmation box, the file as it was.
-TEST_F(Fixture, StartupFileWithoutRoomForTheLineIsRefused) {
-    std::string big = "@ECHO OFF\n";
-    while (big.size() < 65520)
-        big += "REM a line of the start-up file, with no room left after it\n";
-    big.resize(65520);
-    big.back() = '\n';
-    write_file(drive / "AUTOEXEC.BAT", big);
-    Result r = drive.run({}, kDefaultRun, {});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
-    EXPECT_EQ(r.find("Settings OK"), nullptr);
-    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), big);
-    EXPECT_FALSE(std::filesystem::exists(drive / "AUTOEXEC.B~K"));
-    EXPECT_EQ(r.out, kClosing);
-}
-
-TEST_F(Fixture, UnloadableStartupFileGivesTheAccessErrorAndStaysWhole) {
-    std::string with_nul = std::string("SET A=1\r\n") + '\0' + "REM the rest\r\n";
-    write_file(drive / "AUTOEXEC.BAT", with_nul);
-    Result r = drive.run({}, kDefaultRun, {});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
-    EXPECT_EQ(r.find("Settings OK"), nullptr);
-    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), with_nul);
-    EXPECT_FALSE(std::filesystem::exists(drive / "AUTOEXEC.B~K"));
-    EXPECT_EQ(r.out, kClosing);
+// A start-up file the program cannot take gives the access error before
+// the confirmation box, and stays as it was: one with a NUL byte (its text
+// would end there and lose the rest), and one that loads but leaves no room
+// for the new line within one 16-bit block.
+TEST_F(Fixture, StartupFileThatCannotBeTakenGivesTheAccessErrorAndStaysWhole) {
+    std::string no_room = "@ECHO OFF\n";
+    while (no_room.size() < 65520)
+        no_room += "REM a line of the start-up file, with no room left after it\n";
+    no_room.resize(65520);
+    no_room.back() = '\n';
+    const std::string with_nul = std::string("SET A=1\r\n") + '\0' + "REM the rest\r\n";
+    for (const std::string &file : {with_nul, no_room}) {
+        SCOPED_TRACE(file.size());
+        write_file(drive / "AUTOEXEC.BAT", file);
+        Result r = drive.run({}, kDefaultRun, {});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
+        EXPECT_EQ(r.find("Settings OK"), nullptr);
+        EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), file);
+        EXPECT_FALSE(std::filesystem::exists(drive / "AUTOEXEC.B~K"));
+        EXPECT_EQ(r.out, kClosing);
+    }
 }
 
 TEST_F(Fixture, FailedSaveIsReportedAndNothingElseIsWritten) {

@@ -121,6 +121,18 @@ class Tmux : public ::testing::Test {
         return false;
     }
 
+    // The usual short run: past the introduction to the base address
+    // prompt, then Esc, which ends the run with nothing written.
+    bool escape_at_base_prompt() {
+        if (!wait_for("Introduction"))
+            return false;
+        keys("Enter");
+        if (!wait_for("Base I/O address: 2AD6"))
+            return false;
+        keys("Escape");
+        return true;
+    }
+
     void keys(const std::string &names) {
         run(tmux("send-keys " + names));
         std::this_thread::sleep_for(std::chrono::milliseconds(150));  // past the Esc timeout
@@ -197,10 +209,7 @@ TEST_F(Tmux, AWholeRunWithRealKeysEditsTheStartupFile) {
 
 TEST_F(Tmux, RedirectedStandardOutputLeavesTheScreen) {
     start(100, 30, " > " + quote((dir_ / "stdout").string()));
-    ASSERT_TRUE(wait_for("Introduction")) << screen();
-    keys("Enter");
-    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
-    keys("Escape");
+    ASSERT_TRUE(escape_at_base_prompt()) << screen();
     expect_restored("KX-EXIT=0");
     EXPECT_EQ(screen().find("Please reboot"), std::string::npos);
     std::ifstream in(dir_ / "stdout");
@@ -305,10 +314,7 @@ TEST_F(Tmux, TooSmallAtStartIsAskedToGrowThenAUsageError) {
                 << s;
             EXPECT_NE(raw_output().find(request), std::string::npos) << raw_output();
         } else {
-            ASSERT_TRUE(wait_for("Introduction")) << screen();
-            keys("Enter");
-            ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
-            keys("Escape");
+            ASSERT_TRUE(escape_at_base_prompt()) << screen();
             expect_restored("KX-EXIT=0");
             EXPECT_EQ(raw_output().find("\x1b[8;"), std::string::npos);
         }
@@ -357,10 +363,7 @@ TEST_F(Tmux, NoColourForNoColorOrAMonochromeDisplay) {
         SCOPED_TRACE(std::string(c.env) + c.options);
         socket_ = base + (c.env[0] ? "nc" : "mono");
         start(100, 30, c.options, c.env, true);
-        ASSERT_TRUE(wait_for("Introduction")) << screen();
-        keys("Enter");
-        ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
-        keys("Escape");
+        ASSERT_TRUE(escape_at_base_prompt()) << screen();
         expect_restored("KX-EXIT=0");
         const std::string raw = raw_output();
         std::set<std::string> sgr;
@@ -386,10 +389,7 @@ TEST_F(Tmux, NoColourForNoColorOrAMonochromeDisplay) {
 // are drawn with the terminal's line-drawing set.
 TEST_F(Tmux, AsciiOutsideAUtf8Locale) {
     start(100, 30, "", "LC_ALL= LC_CTYPE= LANG=C", true);
-    ASSERT_TRUE(wait_for("Introduction")) << screen();
-    keys("Enter");
-    ASSERT_TRUE(wait_for("Base I/O address: 2AD6")) << screen();
-    keys("Escape");
+    ASSERT_TRUE(escape_at_base_prompt()) << screen();
     expect_restored("KX-EXIT=0");
     const std::string raw = raw_output();
     ASSERT_FALSE(raw.empty());
