@@ -128,49 +128,6 @@ static void put_byte(PieceWriter *writer, char c) {
     writer->buffer[writer->filled++] = c;
 }
 
-/* Writes the text in file form, every LF as CR LF.  True when all of it
- * was written. */
-static bool write_text(uint16_t handle, const char *text) {
-    uint32_t total = 0;
-    for (const char *p = text; *p != 0; ++p) {
-        total += *p == '\n' ? 2u : 1u;
-    }
-    if (total == 0) {
-        return true;
-    }
-    PieceWriter writer;
-    writer.handle = handle;
-    writer.capacity = total < TEXT_FILE_PIECE ? (uint16_t)total : (uint16_t)TEXT_FILE_PIECE;
-    writer.buffer = (char *)malloc(writer.capacity);
-    writer.filled = 0;
-    writer.failed = false;
-    bool own_buffer = writer.buffer != 0;
-    if (!own_buffer) {
-        writer.buffer = spare_piece;
-        writer.capacity = (uint16_t)sizeof spare_piece;
-    }
-    for (const char *p = text; *p != 0 && !writer.failed; ++p) {
-        if (*p == '\n') {
-            put_byte(&writer, '\r');
-        }
-        put_byte(&writer, *p);
-    }
-    flush_piece(&writer);
-    if (own_buffer) {
-        free(writer.buffer);
-    }
-    return !writer.failed;
-}
-
-/* A name beside `path` in a new heap block; null when there is no memory. */
-static char *new_sibling_name(const char *path, const char *extension) {
-    char *name = (char *)malloc(sibling_name_size(path, extension));
-    if (name != 0) {
-        sibling_name(name, path, extension);
-    }
-    return name;
-}
-
 /* The bytes the save writes for the text come one at a time: every LF as
  * CR LF.  `pending_lf` is set between the CR and the LF of a line end. */
 struct FileFormReader {
@@ -198,6 +155,58 @@ static bool next_file_byte(FileFormReader *reader, char *c) {
     return true;
 }
 
+/* A piece of at most `wanted` bytes from the heap for moving file data,
+ * or the spare piece when the heap has none; give_piece() returns it. */
+static char *take_piece(uint16_t wanted, uint16_t *capacity) {
+    char *piece = (char *)malloc(wanted);
+    if (piece == 0) {
+        *capacity = (uint16_t)sizeof spare_piece;
+        return spare_piece;
+    }
+    *capacity = wanted;
+    return piece;
+}
+
+static void give_piece(char *piece) {
+    if (piece != spare_piece) {
+        free(piece);
+    }
+}
+
+/* Writes the text in file form.  True when all of it was written. */
+static bool write_text(uint16_t handle, const char *text) {
+    uint32_t total = 0;
+    FileFormReader reader = {text, false};
+    for (char c; next_file_byte(&reader, &c);) {
+        ++total;
+    }
+    if (total == 0) {
+        return true;
+    }
+    PieceWriter writer;
+    writer.handle = handle;
+    writer.buffer = take_piece(
+        total < TEXT_FILE_PIECE ? (uint16_t)total : (uint16_t)TEXT_FILE_PIECE, &writer.capacity);
+    writer.filled = 0;
+    writer.failed = false;
+    reader = {text, false};
+    for (char c; !writer.failed && next_file_byte(&reader, &c);) {
+        put_byte(&writer, c);
+    }
+    flush_piece(&writer);
+    give_piece(writer.buffer);
+    return !writer.failed;
+}
+
+/* A name beside `path` in a new heap block; null when there is no memory. */
+static char *new_sibling_name(const char *path, const char *extension) {
+    char *name = (char *)malloc(sibling_name_size(path, extension));
+    if (name != 0) {
+        sibling_name(name, path, extension);
+    }
+    return name;
+}
+
 /* True when the file at `path` holds exactly the bytes the save would
  * write for `text`; false when it differs or cannot be read whole. */
 static bool file_is_text(const char *path, const char *text) {
@@ -206,13 +215,8 @@ static bool file_is_text(const char *path, const char *text) {
     if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
         return false;
     }
-    uint16_t capacity = TEXT_FILE_PIECE;
-    char *buffer = (char *)malloc(capacity);
-    bool own_buffer = buffer != 0;
-    if (!own_buffer) {
-        buffer = spare_piece;
-        capacity = (uint16_t)sizeof spare_piece;
-    }
+    uint16_t capacity = 0;
+    char *buffer = take_piece(TEXT_FILE_PIECE, &capacity);
     FileFormReader reader = {text, false};
     bool same = true;
     for (;;) {
@@ -235,9 +239,7 @@ static bool file_is_text(const char *path, const char *text) {
         }
     }
     dos_close(handle, &err);
-    if (own_buffer) {
-        free(buffer);
-    }
+    give_piece(buffer);
     return same;
 }
 
