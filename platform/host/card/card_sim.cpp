@@ -40,6 +40,15 @@ class Card final : public PortDevice {
         return card_model_out16(&model_, port, value);
     }
 
+    // Its two ports, and for the release sequence the read of the base as
+    // a 10-bit ISA card decodes it.
+    void attach_to(Bus &bus) {
+        const uint16_t base = model_.base;
+        bus.attach(this, {base, 2});
+        if (uint16_t(base & 0x3FF) != base)
+            bus.attach(this, {uint16_t(base & 0x3FF), 1, PortRange::reads});
+    }
+
     CardModel &model() { return model_; }
     unsigned requests() const { return requests_; }
 
@@ -65,6 +74,8 @@ class BusyLines final : public PortDevice {
         lines_ = lines;
         bus_ = &bus;
     }
+    // On the bus for its ticks alone: it answers no port.
+    void attach_to(Bus &bus) { bus.attach(this, {0, 0}); }
     bool in8(uint16_t, uint8_t &) override { return false; }
     bool out8(uint16_t, uint8_t) override { return false; }
     void tick() override {
@@ -119,10 +130,10 @@ CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus) {
     sim->present = spec.present;
     sim->card.reset(spec, bus);
     if (spec.present)
-        bus.attach(&sim->card);
+        sim->card.attach_to(bus);
     sim->busy.reset(spec.busy, bus);
     if (spec.busy)
-        bus.attach(&sim->busy);
+        sim->busy.attach_to(bus);
     return sim;
 }
 
