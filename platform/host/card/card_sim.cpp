@@ -114,15 +114,6 @@ void check_position(int position) {
         throw std::out_of_range("probe table position " + std::to_string(position));
 }
 
-CardSim &current() {
-    CardSim *in_use = current_card();
-    if (!in_use) {
-        std::fputs("kxsetenv: machine: the simulated card is used before host::start()\n", stderr);
-        std::abort();
-    }
-    return *in_use;
-}
-
 }  // namespace
 
 CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus) {
@@ -138,7 +129,7 @@ CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus) {
 }
 
 CardKnobs &card_knobs() {
-    return current().card.model().knobs;
+    return current_card().card.model().knobs;
 }
 
 uint8_t card_sim_mode3_reading(int position) {
@@ -159,22 +150,22 @@ uint8_t card_sim_probe_mask(int position) {
 }
 
 bool card_sim_present() {
-    return current().present;
+    return current_card().present;
 }
 bool card_sim_selected() {
-    return current().present && current().card.model().selected;
+    return current_card().present && current_card().card.model().selected;
 }
 uint8_t card_sim_direct(uint8_t number) {
-    return current().present ? current().card.model().direct[number] : 0;
+    return current_card().present ? current_card().card.model().direct[number] : 0;
 }
 uint8_t card_sim_indirect(uint8_t number) {
-    return current().present ? current().card.model().indirect[number] : 0;
+    return current_card().present ? current_card().card.model().indirect[number] : 0;
 }
 void card_sim_set_indirect(uint8_t number, uint8_t value) {
-    current().card.model().indirect[number] = value;
+    current_card().card.model().indirect[number] = value;
 }
 unsigned card_sim_requests() {
-    return current().present ? current().card.requests() : 0;
+    return current_card().present ? current_card().card.requests() : 0;
 }
 
 }  // namespace host

@@ -178,23 +178,17 @@ struct Pc final : Bus {
 namespace host::detail {
 
 using host::fatal;
+using host::need;
 using host::Pc;
+using host::used_before_start;
 
 // The PC in use (current_pc(), pc.h); fatal before the first start.
 // Inline, as every service and every port access begins with it.
 extern Pc *g_in_use;
-[[noreturn]] void no_machine();
 inline Pc &pc() {
     if (!g_in_use) [[unlikely]]
-        no_machine();
+        used_before_start();
     return *g_in_use;
-}
-
-// A pointer the seam takes: fatal when it is null, where DOS would read or
-// write the start of the data segment (platform.h says which may be).
-inline void need(const void *pointer, const char *service, const char *name) {
-    if (!pointer) [[unlikely]]
-        fatal("%s: %s is null, which only err and some BIOS outputs may be", service, name);
 }
 
 inline bool interactive(const Pc &m) {
