@@ -218,14 +218,14 @@ uint16_t find_install_directory(const char *path, char *full) {
     if (!complete_path(path, completed)) {
         return 0;
     }
-    uint8_t find_record[DOS_FIND_RECORD_SIZE];
+    struct DosFindRecord find_record;
     far_ptr_t saved = dos_get_dta();
-    dos_set_dta(far_address_of(find_record));
+    dos_set_dta(far_address_of(&find_record));
     bool found = dos_find_first(completed, DOS_ATTR_DIRECTORY, NULL);
     dos_set_dta(saved);
     /* The search attribute admits ordinary files too; only a directory can
      * hold the configuration file. */
-    if (!found || !(find_record[DOS_FIND_ATTRIBUTE] & DOS_ATTR_DIRECTORY)) {
+    if (!found || !(find_record.attribute & DOS_ATTR_DIRECTORY)) {
         return 0;
     }
     strcpy(full, completed);

@@ -19,7 +19,7 @@
  *    buffer given a far address (far_address_of), which is used as long as
  *    that address is (as the disk transfer area, say).  Results come back
  *    in the caller's own buffers, but dos_getenv's (below).
- *  - Registers.  On DOS every call starts from one register image (dos_regs,
+ *  - Registers.  On DOS every call starts from one register set (initregs,
  *    platform/dos/runtime.h): each register the service does not take 0,
  *    DS = ES = the data segment, and the carry flag set, so that a service
  *    the DOS lacks reads as failed, never as done.  The host has every
@@ -111,18 +111,36 @@ far_ptr_t far_address_of(void *buffer);
 uint8_t dos_current_drive(void);
 bool dos_current_directory(uint8_t drive, char *path, uint16_t *err);
 
-/* The find record that find first writes: 21 bytes DOS keeps for itself,
- * then the entry's attribute, its time and date in the packed DOS form,
- * its size (a double word) and its name (8.3, NUL-terminated, 13 bytes).
- * Words are little-endian. */
-enum {
-    DOS_FIND_RECORD_SIZE = 43,
-    DOS_FIND_ATTRIBUTE = 0x15,
-    DOS_FIND_TIME = 0x16,
-    DOS_FIND_DATE = 0x18,
-    DOS_FIND_SIZE = 0x1A,
-    DOS_FIND_NAME = 0x1E
+/* The find record that find first writes: 21 bytes DOS keeps for itself
+ * (of them the drive, the pattern as 8 + 3 blank-padded characters and the
+ * search attribute), then the entry's attribute, its time and date in the
+ * packed DOS form, its size and its name (8.3, NUL-terminated).  Words are
+ * little-endian, as on every x86. */
+struct __attribute__((packed)) DosFindRecord {
+    uint8_t drive; /* 1 = A */
+    char pattern[11];
+    uint8_t search;
+    uint8_t dos_private[8];
+    uint8_t attribute;
+    uint16_t time;
+    uint16_t date;
+    uint32_t size;
+    char name[13];
 };
+enum {
+    DOS_FIND_RECORD_SIZE = sizeof(struct DosFindRecord),
+    DOS_FIND_ATTRIBUTE = offsetof(struct DosFindRecord, attribute),
+    DOS_FIND_TIME = offsetof(struct DosFindRecord, time),
+    DOS_FIND_DATE = offsetof(struct DosFindRecord, date),
+    DOS_FIND_SIZE = offsetof(struct DosFindRecord, size),
+    DOS_FIND_NAME = offsetof(struct DosFindRecord, name)
+};
+static_assert(DOS_FIND_RECORD_SIZE == 43, "find record is 43 bytes");
+static_assert(offsetof(struct DosFindRecord, pattern) == 1, "layout");
+static_assert(offsetof(struct DosFindRecord, search) == 12, "layout");
+static_assert(DOS_FIND_ATTRIBUTE == 0x15 && DOS_FIND_TIME == 0x16 && DOS_FIND_DATE == 0x18,
+              "layout");
+static_assert(DOS_FIND_SIZE == 0x1A && DOS_FIND_NAME == 0x1E, "layout");
 
 /* 4Eh find first: true when an entry matches `pattern` under the search
  * attribute (0x10 admits directories and ordinary files).  The find record
@@ -182,6 +200,27 @@ void dos_set_vector(uint8_t number, far_ptr_t handler);
  * would silently run the second handler for the first one's interrupt. */
 typedef void (*hardware_handler_t)(void);
 typedef uint8_t (*critical_error_handler_t)(uint16_t ax, uint16_t di, far_ptr_t device);
+
+/* The device header that BP:SI leads to in a critical error: the name of a
+ * character device (attribute bit 15) blank-padded, or for a block device
+ * its number of units in the name's first byte.  Far memory: the DOS build
+ * reads it byte by byte at DOS_DEVICE_NAME. */
+struct __attribute__((packed)) DosDeviceHeader {
+    uint32_t next; /* FFFF:FFFF: the last driver */
+    uint16_t attributes;
+    uint16_t strategy;
+    uint16_t interrupt;
+    char name[8];
+};
+enum {
+    DOS_DEVICE_CHARACTER = 0x8000,
+    DOS_DEVICE_NAME = offsetof(struct DosDeviceHeader, name),
+    DOS_DEVICE_NAME_SIZE = sizeof(((struct DosDeviceHeader *)0)->name)
+};
+static_assert(sizeof(struct DosDeviceHeader) == 18, "device header is 18 bytes");
+static_assert(offsetof(struct DosDeviceHeader, attributes) == 4, "layout");
+static_assert(DOS_DEVICE_NAME == 10, "layout");
+
 far_ptr_t hardware_interrupt_entry(hardware_handler_t handler);
 far_ptr_t critical_error_entry(critical_error_handler_t handler);
 

@@ -33,13 +33,13 @@ uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device) {
     if (info < 0x8000) {
         snprintf(message, sizeof message, "Drive %c - ", 'A' + (info & 0x7F));
     } else {
-        /* A character device: its name, bytes 10 to 17 of the header. */
-        char name[9];
-        for (uint16_t i = 0; i < 8; ++i) {
-            uint16_t offset = (uint16_t)(FAR_OFF(device) + 10 + i);
+        /* A character device: the name in its header. */
+        char name[DOS_DEVICE_NAME_SIZE + 1];
+        for (uint16_t i = 0; i < DOS_DEVICE_NAME_SIZE; ++i) {
+            uint16_t offset = (uint16_t)(FAR_OFF(device) + DOS_DEVICE_NAME + i);
             name[i] = (char)far_peek_byte(FAR_PTR(FAR_SEG(device), offset));
         }
-        name[8] = 0;
+        name[DOS_DEVICE_NAME_SIZE] = 0;
         snprintf(message, sizeof message, "%s - ", trim_trailing_spaces(name));
     }
     size_t used = strlen(message);

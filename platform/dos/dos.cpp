@@ -1,8 +1,8 @@
 /* The platform seam for real-mode DOS.  The program has two segments: the
  * code's, which is the PSP's, and the data's (DS = ES = SS), where every
- * near pointer points.  Every BIOS and DOS service goes through kx_intcall
- * with a register image; memory outside the data segment is reached
- * through FS. */
+ * near pointer points.  Every BIOS and DOS service goes through intcall
+ * with a register set, its registers named as the interrupt list names
+ * them; memory outside the data segment is reached through FS. */
 #include "platform/platform.h"
 #include "platform/command_tail.h"
 #include "platform/dos/runtime.h"
@@ -38,14 +38,10 @@ uint16_t dos_data_segment_of(uint16_t code_segment) {
     return far_read16(code_segment, (uint16_t)(uintptr_t)kx_data_segment);
 }
 
-DosRegs dos_regs(void) {
-    DosRegs r;
-    memset(&r, 0, sizeof r);
-    r.ds = r.es = dos_data_segment();
-    /* Carry preset: a service that is not there leaves it set, so that a
-     * call that did nothing reads as a failure, never as a success. */
-    r.flags = DOS_FLAG_CARRY;
-    return r;
+void initregs(BiosRegs *regs) {
+    memset(regs, 0, sizeof *regs);
+    regs->ds = regs->es = dos_data_segment();
+    regs->eflags = DOS_FLAG_CARRY;
 }
 
 uint8_t far_read8(uint16_t segment, uint16_t offset) {
@@ -73,11 +69,12 @@ void far_write8(uint16_t segment, uint16_t offset, uint8_t value) {
                  : "memory");
 }
 
-static bool dos_call(DosRegs *r, uint16_t *err) {
-    kx_intcall(0x21, r, r);
-    if (r->flags & DOS_FLAG_CARRY) {
+/* A DOS service's outcome: done with the carry clear, else failed with
+ * the error code in AX. */
+static bool dos_result(const BiosRegs &r, uint16_t *err) {
+    if (r.flags & DOS_FLAG_CARRY) {
         if (err)
-            *err = r->ax;
+            *err = r.ax;
         return false;
     }
     return true;
@@ -192,13 +189,104 @@ const char *dos_getenv(const char *name) {
 /* As platform.h has it: outputs are written without a check, as no pointer
  * but err and the BIOS outputs named there may be null. */
 
-static void write_handle(uint16_t handle, const char *data, uint16_t count) {
-    DosRegs r = dos_regs();
-    r.ax = 0x4000;
+far_ptr_t dos_get_dta(void) {
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x2F;
+    intcall(0x21, &r, &r);
+    return FAR_PTR(r.es, r.bx);
+}
+
+void dos_set_dta(far_ptr_t dta) {
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x1A;
+    r.ds = FAR_SEG(dta);
+    r.dx = FAR_OFF(dta);
+    intcall(0x21, &r, &r);
+}
+
+far_ptr_t far_address_of(void *buffer) {
+    return FAR_PTR(dos_data_segment(), near_address(buffer));
+}
+
+bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x4E;
+    r.cx = attr;
+    r.dx = near_address(pattern);
+    intcall(0x21, &r, &r);
+    return dos_result(r, err);
+}
+
+/* 3Ch create and 5Bh create new file take the same registers; so does 3Dh
+ * open, with the access mode in AL where they have none. */
+static bool handle_call(uint8_t function, uint8_t mode, const char *path, uint16_t attr,
+                        uint16_t *handle, uint16_t *err) {
+    BiosRegs r;
+    initregs(&r);
+    r.ah = function;
+    r.al = mode;
+    r.cx = attr;
+    r.dx = near_address(path);
+    intcall(0x21, &r, &r);
+    if (!dos_result(r, err))
+        return false;
+    *handle = r.ax;
+    return true;
+}
+
+bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
+    return handle_call(0x3C, 0, path, attr, handle, err);
+}
+
+bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
+    return handle_call(0x5B, 0, path, attr, handle, err);
+}
+
+bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err) {
+    return handle_call(0x3D, access, path, 0, handle, err);
+}
+
+bool dos_close(uint16_t handle, uint16_t *err) {
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x3E;
+    r.bx = handle;
+    intcall(0x21, &r, &r);
+    return dos_result(r, err);
+}
+
+/* 3Fh read and 40h write: BX the handle, CX the count, DS:DX the buffer;
+ * AX the bytes moved. */
+static bool transfer_call(uint8_t function, uint16_t handle, const void *buffer, uint16_t count,
+                          uint16_t *done, uint16_t *err) {
+    BiosRegs r;
+    initregs(&r);
+    r.ah = function;
     r.bx = handle;
     r.cx = count;
-    r.dx = near_address(data);
-    dos_call(&r, 0);
+    r.dx = near_address(buffer);
+    *done = 0;
+    intcall(0x21, &r, &r);
+    if (!dos_result(r, err))
+        return false;
+    *done = r.ax;
+    return true;
+}
+
+bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uint16_t *err) {
+    return transfer_call(0x3F, handle, buffer, count, done, err);
+}
+
+bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done, uint16_t *err) {
+    return transfer_call(0x40, handle, data, count, done, err);
+}
+
+static void write_handle(uint16_t handle, const char *data, uint16_t count) {
+    uint16_t done;
+    dos_write(handle, data, count, &done, 0);
 }
 
 void dos_write_stdout(const char *text) {
@@ -215,158 +303,84 @@ void dos_write_stdout(const char *text) {
     }
 }
 
-far_ptr_t dos_get_dta(void) {
-    DosRegs r = dos_regs();
-    r.ax = 0x2F00;
-    dos_call(&r, 0);
-    return FAR_PTR(r.es, r.bx);
-}
-
-void dos_set_dta(far_ptr_t dta) {
-    DosRegs r = dos_regs();
-    r.ax = 0x1A00;
-    r.ds = FAR_SEG(dta);
-    r.dx = FAR_OFF(dta);
-    dos_call(&r, 0);
-}
-
-far_ptr_t far_address_of(void *buffer) {
-    return FAR_PTR(dos_data_segment(), near_address(buffer));
-}
-
-bool dos_find_first(const char *pattern, uint16_t attr, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x4E00;
-    r.cx = attr;
-    r.dx = near_address(pattern);
-    return dos_call(&r, err);
-}
-
-/* 3Ch create and 5Bh create new file take the same registers. */
-static bool create_call(uint16_t function, const char *path, uint16_t attr, uint16_t *handle,
-                        uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = function;
-    r.cx = attr;
-    r.dx = near_address(path);
-    if (!dos_call(&r, err))
-        return false;
-    *handle = r.ax;
-    return true;
-}
-
-bool dos_create(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
-    return create_call(0x3C00, path, attr, handle, err);
-}
-
-bool dos_create_new(const char *path, uint16_t attr, uint16_t *handle, uint16_t *err) {
-    return create_call(0x5B00, path, attr, handle, err);
-}
-
-bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = (uint16_t)(0x3D00 | access);
-    r.dx = near_address(path);
-    if (!dos_call(&r, err))
-        return false;
-    *handle = r.ax;
-    return true;
-}
-
-bool dos_close(uint16_t handle, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x3E00;
-    r.bx = handle;
-    return dos_call(&r, err);
-}
-
-bool dos_read(uint16_t handle, void *buffer, uint16_t count, uint16_t *done, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x3F00;
-    r.bx = handle;
-    r.cx = count;
-    r.dx = near_address(buffer);
-    *done = 0;
-    if (!dos_call(&r, err))
-        return false;
-    *done = r.ax;
-    return true;
-}
-
-bool dos_write(uint16_t handle, const void *data, uint16_t count, uint16_t *done, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x4000;
-    r.bx = handle;
-    r.cx = count;
-    r.dx = near_address(data);
-    *done = 0;
-    if (!dos_call(&r, err))
-        return false;
-    *done = r.ax;
-    return true;
-}
-
 bool dos_seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t *position, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = (uint16_t)(0x4200 | origin);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x42;
+    r.al = origin;
     r.bx = handle;
     r.cx = (uint16_t)((uint32_t)offset >> 16);
     r.dx = (uint16_t)offset;
-    if (!dos_call(&r, err))
+    intcall(0x21, &r, &r);
+    if (!dos_result(r, err))
         return false;
     *position = (uint32_t)r.dx << 16 | r.ax;
     return true;
 }
 
-bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x4300;
+/* 43h: AL 0 gets the attributes into CX, AL 1 sets them from CX. */
+static bool attributes_call(uint8_t subfunction, const char *path, uint16_t attr, uint16_t *got,
+                            uint16_t *err) {
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x43;
+    r.al = subfunction;
+    r.cx = attr;
     r.dx = near_address(path);
-    if (!dos_call(&r, err))
+    intcall(0x21, &r, &r);
+    if (!dos_result(r, err))
         return false;
-    *attr = r.cx;
+    if (got)
+        *got = r.cx;
     return true;
 }
 
+bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
+    return attributes_call(0, path, 0, attr, err);
+}
+
 bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x4301;
-    r.cx = attr;
-    r.dx = near_address(path);
-    return dos_call(&r, err);
+    return attributes_call(1, path, attr, 0, err);
 }
 
 bool dos_device_info(uint16_t handle, uint16_t *info, uint16_t *err) {
-    DosRegs r = dos_regs();
+    BiosRegs r;
+    initregs(&r);
     r.ax = 0x4400;
     r.bx = handle;
-    if (!dos_call(&r, err))
+    intcall(0x21, &r, &r);
+    if (!dos_result(r, err))
         return false;
     *info = r.dx;
     return true;
 }
 
 uint8_t dos_current_drive(void) {
-    DosRegs r = dos_regs();
-    r.ax = 0x1900;
-    dos_call(&r, 0);
-    return (uint8_t)r.ax;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x19;
+    intcall(0x21, &r, &r);
+    return r.al;
 }
 
 bool dos_current_directory(uint8_t drive, char *path, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x4700;
-    r.dx = drive;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x47;
+    r.dl = drive;
     r.si = near_address(path);
-    return dos_call(&r, err);
+    intcall(0x21, &r, &r);
+    return dos_result(r, err);
 }
 
 bool dos_commit(uint16_t handle, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x6800;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x68;
     r.bx = handle;
+    intcall(0x21, &r, &r);
     uint16_t code = 0;
-    if (dos_call(&r, &code))
+    if (dos_result(r, &code))
         return true;
     /* "Invalid function" comes from a DOS (or an emulator's) without the
      * call, which has no write-behind cache either: what was written has
@@ -380,39 +394,48 @@ bool dos_commit(uint16_t handle, uint16_t *err) {
 }
 
 void dos_disk_reset(void) {
-    DosRegs r = dos_regs();
-    r.ax = 0x0D00;
-    dos_call(&r, 0);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x0D;
+    intcall(0x21, &r, &r);
 }
 
 bool dos_delete(const char *path, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x4100;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x41;
     r.dx = near_address(path);
-    return dos_call(&r, err);
+    intcall(0x21, &r, &r);
+    return dos_result(r, err);
 }
 
 bool dos_rename(const char *from, const char *to, uint16_t *err) {
-    DosRegs r = dos_regs();
-    r.ax = 0x5600;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x56;
     r.dx = near_address(from);
     r.di = near_address(to);
-    return dos_call(&r, err);
+    intcall(0x21, &r, &r);
+    return dos_result(r, err);
 }
 
 far_ptr_t dos_get_vector(uint8_t number) {
-    DosRegs r = dos_regs();
-    r.ax = (uint16_t)(0x3500 | number);
-    dos_call(&r, 0);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x35;
+    r.al = number;
+    intcall(0x21, &r, &r);
     return FAR_PTR(r.es, r.bx);
 }
 
 void dos_set_vector(uint8_t number, far_ptr_t handler) {
-    DosRegs r = dos_regs();
-    r.ax = (uint16_t)(0x2500 | number);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x25;
+    r.al = number;
     r.ds = FAR_SEG(handler);
     r.dx = FAR_OFF(handler);
-    dos_call(&r, 0);
+    intcall(0x21, &r, &r);
 }
 
 /* ---- interrupt entries ---------------------------------------------- */
@@ -446,37 +469,36 @@ far_ptr_t critical_error_entry(critical_error_handler_t handler) {
 
 /* ---- BIOS video and keyboard ------------------------------------------ */
 
-static DosRegs bios(uint8_t number, DosRegs r) {
-    kx_intcall(number, &r, &r);
-    return r;
-}
-
 void bios_set_video_mode(uint8_t mode) {
-    DosRegs r = dos_regs();
-    r.ax = mode;
-    bios(0x10, r);
+    BiosRegs r;
+    initregs(&r);
+    r.al = mode;
+    intcall(0x10, &r, &r);
 }
 
 void bios_set_cursor_shape(uint16_t shape) {
-    DosRegs r = dos_regs();
-    r.ax = 0x0100;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x01;
     r.cx = shape;
-    bios(0x10, r);
+    intcall(0x10, &r, &r);
 }
 
 void bios_set_cursor_position(uint8_t page, uint16_t position) {
-    DosRegs r = dos_regs();
-    r.ax = 0x0200;
-    r.bx = (uint16_t)(page << 8);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x02;
+    r.bh = page;
     r.dx = position;
-    bios(0x10, r);
+    intcall(0x10, &r, &r);
 }
 
 void bios_read_cursor(uint8_t page, uint16_t *position, uint16_t *shape) {
-    DosRegs r = dos_regs();
-    r.ax = 0x0300;
-    r.bx = (uint16_t)(page << 8);
-    r = bios(0x10, r);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x03;
+    r.bh = page;
+    intcall(0x10, &r, &r);
     if (position)
         *position = r.dx;
     if (shape)
@@ -484,64 +506,78 @@ void bios_read_cursor(uint8_t page, uint16_t *position, uint16_t *shape) {
 }
 
 void bios_scroll_up(uint8_t lines, uint8_t attr, uint16_t top_left, uint16_t bottom_right) {
-    DosRegs r = dos_regs();
-    r.ax = (uint16_t)(0x0600 | lines);
-    r.bx = (uint16_t)(attr << 8);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x06;
+    r.al = lines;
+    r.bh = attr;
     r.cx = top_left;
     r.dx = bottom_right;
-    bios(0x10, r);
+    intcall(0x10, &r, &r);
 }
 
 void bios_write_char(uint8_t ch, uint8_t page, uint16_t count) {
-    DosRegs r = dos_regs();
-    r.ax = (uint16_t)(0x0A00 | ch);
-    r.bx = (uint16_t)(page << 8);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x0A;
+    r.al = ch;
+    r.bh = page;
     r.cx = count;
-    bios(0x10, r);
+    intcall(0x10, &r, &r);
 }
 
 void bios_teletype(uint8_t ch, uint8_t page) {
-    DosRegs r = dos_regs();
-    r.ax = (uint16_t)(0x0E00 | ch);
-    r.bx = (uint16_t)(page << 8);
-    bios(0x10, r);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x0E;
+    r.al = ch;
+    r.bh = page;
+    intcall(0x10, &r, &r);
 }
 
 void bios_get_video_mode(uint8_t *mode, uint8_t *columns, uint8_t *page) {
-    DosRegs r = dos_regs();
-    r.ax = 0x0F00;
-    r = bios(0x10, r);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x0F;
+    intcall(0x10, &r, &r);
     if (mode)
-        *mode = (uint8_t)r.ax;
+        *mode = r.al;
     if (columns)
-        *columns = (uint8_t)(r.ax >> 8);
+        *columns = r.ah;
     if (page)
-        *page = (uint8_t)(r.bx >> 8);
+        *page = r.bh;
 }
 
 uint8_t bios_display_combination(void) {
-    DosRegs r = dos_regs();
+    BiosRegs r;
+    initregs(&r);
     r.ax = 0x1A00;
-    return (uint8_t)bios(0x10, r).ax;
+    intcall(0x10, &r, &r);
+    return r.al;
 }
 
 uint8_t bios_ega_information(void) {
-    DosRegs r = dos_regs();
-    r.ax = 0x1200;
-    r.bx = 0x0010;
-    return (uint8_t)bios(0x10, r).bx;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x12;
+    r.bl = 0x10;
+    intcall(0x10, &r, &r);
+    return r.bl;
 }
 
 uint16_t bios_read_key(void) {
-    DosRegs r = dos_regs();
-    r.ax = 0x0000;
-    return bios(0x16, r).ax;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x00;
+    intcall(0x16, &r, &r);
+    return r.ax;
 }
 
 bool bios_key_status(uint16_t *code) {
-    DosRegs r = dos_regs();
-    r.ax = 0x0100;
-    r = bios(0x16, r);
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x01;
+    intcall(0x16, &r, &r);
     if (r.flags & DOS_FLAG_ZERO)
         return false;
     if (code)

@@ -1,82 +1,86 @@
 /* Interrupt entries and the one routine through which every BIOS and DOS
  * call goes.  Written as plain 16-bit code, so that iret is the 16-bit
  * interrupt return; the C side is .code16gcc code, entered with calll and
- * left with retl, arguments in EAX, EDX, ECX (regparm 3). */
+ * left with retl, arguments in EAX, EDX, ECX (regparm 3).  Two macros give
+ * the interrupt entries their common way in and out. */
     .code16
     .text
 
-/* void kx_intcall(uint8_t number, const DosRegs *in, DosRegs *out)
- * DosRegs: ax bx cx dx si di bp ds es flags, 16 bits each.  Only the carry
- * flag of in->flags is loaded; out->flags is the whole flags word after the
- * call.  Every 32-bit register and the segment registers are kept. */
-    .section .text.kx_intcall, "ax"
-    .globl kx_intcall
-kx_intcall:
+/* void intcall(uint8_t number, const BiosRegs *in, BiosRegs *out)
+ * BiosRegs (runtime.h): the eight double words of pushal, ES, DS, then the
+ * flags.  The general registers and ES and DS are loaded from `in` through
+ * the stack; of its flags only the carry.  `out` takes the registers and
+ * the whole flags after the call.  Every register of the caller is kept. */
+    .section .text.intcall, "ax"
+    .globl intcall
+intcall:
     pushal
     pushw %ds
     pushw %es
     movb %al, %cs:intcall_number + 1
     jmp 1f                      /* let the patched byte reach the prefetch */
 1:  pushw %cx                   /* out */
+    subw $36, %sp
     movw %dx, %si
-    movw 0(%si), %ax
-    movw 2(%si), %bx
-    movw 4(%si), %cx
-    movw 6(%si), %dx
-    movw 10(%si), %di
-    movw 12(%si), %bp
-    movw 16(%si), %es
-    pushw 14(%si)
-    testb $1, 18(%si)           /* clears carry */
+    movw %sp, %di
+    movw $9, %cx
+    rep movsl                   /* in, but for its flags, onto the stack */
+    testb $1, (%si)             /* clears carry */
     jz 2f
     stc
-2:  movw 8(%si), %si            /* mov and pop keep the flags */
+2:  popal                       /* pops keep the flags; so does the jump */
+    popw %es
     popw %ds
 intcall_number:
     int $0x00
-    pushfw
+    pushfl
     pushw %ds
-    pushw %si
-    pushw %bp
-    movw %sp, %bp
-    pushw %ss
-    popw %ds
-    movw 8(%bp), %si            /* out */
-    movw %ax, 0(%si)
-    movw %bx, 2(%si)
-    movw %cx, 4(%si)
-    movw %dx, 6(%si)
-    movw 2(%bp), %ax
-    movw %ax, 8(%si)
-    movw %di, 10(%si)
-    movw 0(%bp), %ax
-    movw %ax, 12(%si)
-    movw 4(%bp), %ax
-    movw %ax, 14(%si)
-    movw %es, 16(%si)
-    movw 6(%bp), %ax
-    movw %ax, 18(%si)
-    addw $10, %sp
+    pushw %es
+    pushal
+    movw %ss, %ax
+    movw %ax, %ds
+    movw %ax, %es
+    cld
+    movw %sp, %si
+    movw 40(%si), %di           /* out */
+    movw $10, %cx
+    rep movsl
+    addw $42, %sp
     popw %es
     popw %ds
     popal
     retl
 
-/* Hardware interrupt entry: every register saved, DS and ES set to the
- * program's data segment (the word start-up keeps in the code segment), a
- * stack of its own there, direction flag clear, then kx_hardware_dispatch.
- * Interrupts stay disabled. */
-    .section .text.kx_hardware_stub, "ax"
-    .globl kx_hardware_stub
-kx_hardware_stub:
+/* An interrupt entry's way in and out: every register saved, DS and ES set
+ * to the program's data segment (the word start-up keeps in the code
+ * segment) through `scratch`; and back. */
+    .macro entry_prologue scratch
     pushal
     pushw %ds
     pushw %es
     pushw %fs
     pushw %gs
-    movw %cs:kx_data_segment, %ax
-    movw %ax, %ds
-    movw %ax, %es
+    movw %cs:kx_data_segment, \scratch
+    movw \scratch, %ds
+    movw \scratch, %es
+    .endm
+
+    .macro entry_epilogue
+    popw %gs
+    popw %fs
+    popw %es
+    popw %ds
+    popal
+    iret
+    .endm
+
+/* Hardware interrupt entry: the entry's prologue, a stack of its own in
+ * the data segment, direction flag clear, then kx_hardware_dispatch.
+ * Interrupts stay disabled. */
+    .section .text.kx_hardware_stub, "ax"
+    .globl kx_hardware_stub
+kx_hardware_stub:
+    entry_prologue %ax
     movw %ss, %dx
     movl %esp, %ebx
     movw %ax, %ss
@@ -89,12 +93,7 @@ kx_hardware_stub:
     popw %dx
     movw %dx, %ss
     movl %ebx, %esp
-    popw %gs
-    popw %fs
-    popw %es
-    popw %ds
-    popal
-    iret
+    entry_epilogue
 
 /* Critical-error (24h) entry: DOS passes AX, DI and the device header in
  * BP:SI on the program's own stack (SS = the data segment).  DS and ES are
@@ -104,14 +103,7 @@ kx_hardware_stub:
     .section .text.kx_critical_stub, "ax"
     .globl kx_critical_stub
 kx_critical_stub:
-    pushal
-    pushw %ds
-    pushw %es
-    pushw %fs
-    pushw %gs
-    movw %cs:kx_data_segment, %bx
-    movw %bx, %ds
-    movw %bx, %es
+    entry_prologue %bx          /* AX, DI, BP and SI are DOS's arguments */
     movl %esp, %ebx
     movzwl %sp, %esp
     pushl %ebx
@@ -126,12 +118,7 @@ kx_critical_stub:
     movl %ebx, %esp
     movw %sp, %bp
     movb %al, 8 + 28(%bp)       /* under GS FS ES DS, the EAX of pushal */
-    popw %gs
-    popw %fs
-    popw %es
-    popw %ds
-    popal
-    iret
+    entry_epilogue
 
 /* Ctrl-Break entry (23h): ignored, so that Ctrl-C stays a key as under
  * the BIOS and never ends the program in the middle of a file edit. */

@@ -67,24 +67,27 @@ Machine *in_use() {
     return pc ? &machine_of(*pc) : nullptr;
 }
 
+// A part of the machine in use: the one guard (pc.h) when there is none yet.
+template <class Part>
+Part &need(Part *part) {
+    if (!part)
+        used_before_start();
+    return *part;
+}
+
 Machine &need_in_use() {
-    Machine *m = in_use();
-    if (!m)
-        fatal("the host machine is used before host::start()");
-    return *m;
+    return need(in_use());
 }
 
 }  // namespace
 
 // The DOS files and the card of the machine in use.
-dosfs_impl::State *current_dos_files() {
-    Machine *m = in_use();
-    return m ? m->dos.get() : nullptr;
+dosfs_impl::State &current_dos_files() {
+    return need(need_in_use().dos.get());
 }
 
-CardSim *current_card() {
-    Machine *m = in_use();
-    return m ? m->card.get() : nullptr;
+CardSim &current_card() {
+    return need(need_in_use().card.get());
 }
 
 void start(const Config &config) {
@@ -100,8 +103,7 @@ void start(const Config &config) {
     m.pc = make_pc(m, c, m.outside);
     use_pc(m.pc.get());
     start_pc(*m.pc);
-    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error,
-                                   [](const char *message) { fatal("%s", message); }});
+    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
     m.card = card_sim_start(c.card, bus_of(*m.pc));
     if (!c.headless && !term::is_open()) {
         std::string error;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/c_strings.h"
 #include "app/app.h"
 #include "card/card.h"
 #include "platform/host/machine.h"
@@ -156,11 +157,10 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
         Machine m;
         FILE *f = fopen((m.dir / "AUTOEXEC.BAT").c_str(), "w");
         fclose(f);
-        std::vector<char *> argv = {const_cast<char *>("KXSETENV")};
-        std::vector<std::string> copies(c.args.begin(), c.args.end());
-        for (auto &a : copies)
-            argv.push_back(a.data());
-        EXPECT_EQ(parse_switches(int(argv.size()), argv.data()), c.result);
+        std::vector<std::string> words{"KXSETENV"};
+        words.insert(words.end(), c.args.begin(), c.args.end());
+        test_support::CStrings argv(std::move(words));
+        EXPECT_EQ(parse_switches(argv.count(), argv.data()), c.result);
         EXPECT_EQ(ask_base, c.ask_base);
         EXPECT_EQ(ask_irq, c.ask_irq);
         EXPECT_EQ(ask_path, c.ask_path);
@@ -180,9 +180,8 @@ TEST(ParseSwitches, OneLetterNamesAreKept) {
         Machine m;
         std::filesystem::create_directories(m.dir / "K" / "S");
         std::filesystem::create_directories(m.dir / "S");
-        std::string copy = arg;
-        std::vector<char *> argv = {const_cast<char *>("KXSETENV"), copy.data()};
-        parse_switches(int(argv.size()), argv.data());
+        test_support::CStrings argv({"KXSETENV", arg});
+        parse_switches(argv.count(), argv.data());
         EXPECT_STREQ(install_path, "C:\\K\\S");
         EXPECT_EQ(ask_path, 0);
     }
@@ -192,9 +191,8 @@ TEST(ParseSwitches, OverlongPathIsNotTaken) {
     Machine m;
     std::string dir = std::string(90, 'D');
     std::filesystem::create_directories(m.dir / dir);
-    std::string arg = "C:\\" + dir;
-    std::vector<char *> argv = {const_cast<char *>("KXSETENV"), arg.data()};
-    EXPECT_EQ(parse_switches(2, argv.data()), 1);
+    test_support::CStrings argv({"KXSETENV", "C:\\" + dir});
+    EXPECT_EQ(parse_switches(argv.count(), argv.data()), 1);
     EXPECT_EQ(ask_path, 1);
     EXPECT_STREQ(install_path, "C:\\KORIMUND");
 }

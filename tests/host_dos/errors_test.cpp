@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dosfs_fixture.h"
+#include "tests/support/find_first.h"
 
 namespace {
 
@@ -100,12 +101,9 @@ const CallCase kCalls[] = {
      CallCase::lookup},
     {"find first",
      [] {
-         uint8_t record[DOS_FIND_RECORD_SIZE];
-         far_ptr_t saved = dos_get_dta();
-         dos_set_dta(far_address_of(record));
+         DosFindRecord record;
          uint16_t err = 0;
-         bool ok = dos_find_first("C:\\KLINK\\*.CFG", 0, &err);
-         dos_set_dta(saved);
+         bool ok = test_support::find_first_into(record, "C:\\KLINK\\*.CFG", 0, &err);
          return ok ? uint16_t(0) : err;
      },
      CallCase::lookup},

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "dosfs_fixture.h"
+#include "tests/support/find_first.h"
 
 namespace {
 
@@ -36,13 +37,10 @@ void write_config(const char *path, const std::string &text) {
 }
 
 std::string found(const char *pattern) {
-    uint8_t record[DOS_FIND_RECORD_SIZE] = {};
-    far_ptr_t saved = dos_get_dta();
-    dos_set_dta(far_address_of(record));
+    DosFindRecord record{};
     uint16_t err = 0;
-    bool ok = dos_find_first(pattern, 0x10, &err);
-    dos_set_dta(saved);
-    return ok ? std::string(reinterpret_cast<const char *>(record + DOS_FIND_NAME)) : "";
+    return test_support::find_first_into(record, pattern, 0x10, &err) ? std::string(record.name)
+                                                                      : "";
 }
 
 TEST_P(Race, NothingOutsideTheDriveChanges) {

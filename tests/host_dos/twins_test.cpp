@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dosfs_fixture.h"
+#include "tests/support/find_first.h"
 
 namespace {
 
@@ -72,17 +73,11 @@ Step create(const char *path, const char *content) {
 // The name and size find-first gives.
 Step find(const char *pattern) {
     return [=] {
-        uint8_t record[DOS_FIND_RECORD_SIZE] = {};
-        far_ptr_t saved = dos_get_dta();
-        dos_set_dta(far_address_of(record));
+        DosFindRecord record{};
         uint16_t err = 0;
-        bool ok = dos_find_first(pattern, 0x10, &err);
-        dos_set_dta(saved);
-        if (!ok)
+        if (!test_support::find_first_into(record, pattern, 0x10, &err))
             return "error " + std::to_string(err);
-        uint32_t size = uint32_t(record[DOS_FIND_SIZE] | record[DOS_FIND_SIZE + 1] << 8);
-        return std::string(reinterpret_cast<const char *>(record + DOS_FIND_NAME)) + " " +
-               std::to_string(size);
+        return std::string(record.name) + " " + std::to_string(record.size);
     };
 }
 

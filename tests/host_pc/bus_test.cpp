@@ -74,6 +74,41 @@ TEST_F(BusTest, WordWriteNotClaimedWholeIsSplitButTracedOnce) {
     EXPECT_EQ(port_in8(0x300), 0xFF);  // detached
 }
 
+// Answers every read it is offered with 0x5A and takes every write.
+struct Everywhere final : host::PortDevice {
+    std::vector<uint16_t> writes;
+    bool in8(uint16_t, uint8_t &value) override {
+        value = 0x5A;
+        return true;
+    }
+    bool out8(uint16_t port, uint8_t) override {
+        writes.push_back(port);
+        return true;
+    }
+};
+
+// A device is offered only the accesses of the ranges it was attached for
+// (a range may wrap past 0xFFFF), and after the board's own devices.
+TEST_F(BusTest, ADeviceIsOfferedOnlyWhatItWasAttachedFor) {
+    Everywhere device;
+    host::bus().attach(&device, {0x300, 2, host::PortRange::reads});
+    host::bus().attach(&device, {0x310, 1, host::PortRange::writes});
+    host::bus().attach(&device, {0xFFFF, 2, host::PortRange::reads});
+    host::bus().attach(&device, {0x61, 1});
+    const struct {
+        uint16_t port;
+        uint8_t value;
+    } reads[] = {{0x2FF, 0xFF},  {0x300, 0x5A},  {0x301, 0x5A},  {0x302, 0xFF}, {0x310, 0xFF},
+                 {0xFFFF, 0x5A}, {0x0000, 0x5A}, {0x0001, 0xFF}, {0x0061, 0x00}};
+    for (const auto &r : reads)
+        EXPECT_EQ(port_in8(r.port), r.value) << std::hex << r.port;
+    for (uint16_t port : {0x300, 0x310, 0x311, 0x61, 0xED})
+        port_out8(port, 0);
+    EXPECT_EQ(device.writes, std::vector<uint16_t>{0x310});
+    host::bus().detach(&device);
+    EXPECT_EQ(port_in8(0x300), 0xFF);
+}
+
 // Each machine has a bus of its own: a device a test put on one is on no
 // other, and the machine in use is the last one started.
 TEST_F(BusTest, EachMachineHasItsOwnBus) {

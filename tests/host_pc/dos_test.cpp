@@ -5,6 +5,8 @@
 #include <string>
 
 #include "machine_fixture.h"
+#include "platform/host/card/card_sim.h"
+#include "platform/host/pc/pc.h"
 
 namespace {
 
@@ -60,6 +62,30 @@ TEST_F(DosTest, ANullPointerIsFatalWhereDosWouldUseIt) {
     EXPECT_DEATH(dos_getenv(nullptr), "dos_getenv: name is null");
     EXPECT_DEATH(dos_write_stdout(nullptr), "dos_write_stdout: text is null");
     EXPECT_DEATH(far_address_of(nullptr), "far_address_of: buffer is null");
+}
+
+// The PC, the DOS files, the card and the machine's own calls meet one
+// guard when no machine is in use, with one message.
+TEST_F(DosTest, EveryPartUsedBeforeAStartIsOneFatalError) {
+    start();
+    const struct {
+        const char *part;
+        void (*use)();
+    } uses[] = {
+        {"port", [] { port_in8(0x61); }},
+        {"DOS files", [] { dos_current_drive(); }},
+        {"card", [] { host::card_knobs(); }},
+        {"bus", [] { host::bus(); }},
+    };
+    for (const auto &u : uses) {
+        SCOPED_TRACE(u.part);
+        EXPECT_DEATH(
+            {
+                host::use_pc(nullptr);
+                u.use();
+            },
+            "kxsetenv: machine: the host machine is used before host::start\\(\\)");
+    }
 }
 
 TEST_F(DosTest, RedirectedStandardOutputGetsTheTextAsGiven) {

@@ -35,7 +35,8 @@ constexpr uint16_t device_flag = 0x8000;
 
 void set_device_name(const char name[8]) {
     for (int i = 0; i < 8; ++i) {
-        host::memory()[host::linear(header_seg, uint16_t(header_off + 10 + i))] = uint8_t(name[i]);
+        host::memory()[host::linear(header_seg, uint16_t(header_off + DOS_DEVICE_NAME + i))] =
+            uint8_t(name[i]);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/host/machine.h"
 #include "platform/host/options.h"
 #include "platform/host/program.h"
+#include "tests/support/c_strings.h"
 
 namespace test_support {
 
@@ -40,11 +41,8 @@ inline void run_program(const std::vector<std::string> &args = {}) {
     std::vector<std::string> words{"KXSETENV"};
     for (std::string &word : host::split_command_tail(host::command_tail(args)))
         words.push_back(std::move(word));
-    std::vector<char *> argv;
-    for (std::string &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    kx_program_main(static_cast<int>(words.size()), argv.data());
+    CStrings argv(std::move(words));
+    kx_program_main(argv.count(), argv.data());
 }
 
 }  // namespace test_support

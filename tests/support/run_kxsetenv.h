@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/c_strings.h"
 #include "tests/support/snapshots.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/trace.h"
@@ -73,17 +74,11 @@ class Drive {
         args.insert(args.end(), host_options.begin(), host_options.end());
         args.push_back("--");
         args.insert(args.end(), program_args.begin(), program_args.end());
-        std::vector<char *> argv;
-        for (auto &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
+        test_support::CStrings argv(std::move(args));
         std::vector<std::string> env_strings;
         for (auto &[k, v] : env)
             env_strings.push_back(k + "=" + v);
-        std::vector<char *> envp;
-        for (auto &e : env_strings)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
+        test_support::CStrings envp(std::move(env_strings));
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -93,8 +88,8 @@ class Drive {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid;
         Result r;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
+        if (posix_spawn(&pid, argv.data()[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
+            ADD_FAILURE() << "cannot start " << argv.data()[0];
             return r;
         }
         posix_spawn_file_actions_destroy(&actions);

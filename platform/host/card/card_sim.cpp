@@ -40,6 +40,15 @@ class Card final : public PortDevice {
         return card_model_out16(&model_, port, value);
     }
 
+    // Its two ports, and for the release sequence the read of the base as
+    // a 10-bit ISA card decodes it.
+    void attach_to(Bus &bus) {
+        const uint16_t base = model_.base;
+        bus.attach(this, {base, 2});
+        if (uint16_t(base & 0x3FF) != base)
+            bus.attach(this, {uint16_t(base & 0x3FF), 1, PortRange::reads});
+    }
+
     CardModel &model() { return model_; }
     unsigned requests() const { return requests_; }
 
@@ -65,6 +74,8 @@ class BusyLines final : public PortDevice {
         lines_ = lines;
         bus_ = &bus;
     }
+    // On the bus for its ticks alone: it answers no port.
+    void attach_to(Bus &bus) { bus.attach(this, {0, 0}); }
     bool in8(uint16_t, uint8_t &) override { return false; }
     bool out8(uint16_t, uint8_t) override { return false; }
     void tick() override {
@@ -103,15 +114,6 @@ void check_position(int position) {
         throw std::out_of_range("probe table position " + std::to_string(position));
 }
 
-CardSim &current() {
-    CardSim *in_use = current_card();
-    if (!in_use) {
-        std::fputs("kxsetenv: machine: the simulated card is used before host::start()\n", stderr);
-        std::abort();
-    }
-    return *in_use;
-}
-
 }  // namespace
 
 CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus) {
@@ -119,15 +121,15 @@ CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus) {
     sim->present = spec.present;
     sim->card.reset(spec, bus);
     if (spec.present)
-        bus.attach(&sim->card);
+        sim->card.attach_to(bus);
     sim->busy.reset(spec.busy, bus);
     if (spec.busy)
-        bus.attach(&sim->busy);
+        sim->busy.attach_to(bus);
     return sim;
 }
 
 CardKnobs &card_knobs() {
-    return current().card.model().knobs;
+    return current_card().card.model().knobs;
 }
 
 uint8_t card_sim_mode3_reading(int position) {
@@ -148,22 +150,22 @@ uint8_t card_sim_probe_mask(int position) {
 }
 
 bool card_sim_present() {
-    return current().present;
+    return current_card().present;
 }
 bool card_sim_selected() {
-    return current().present && current().card.model().selected;
+    return current_card().present && current_card().card.model().selected;
 }
 uint8_t card_sim_direct(uint8_t number) {
-    return current().present ? current().card.model().direct[number] : 0;
+    return current_card().present ? current_card().card.model().direct[number] : 0;
 }
 uint8_t card_sim_indirect(uint8_t number) {
-    return current().present ? current().card.model().indirect[number] : 0;
+    return current_card().present ? current_card().card.model().indirect[number] : 0;
 }
 void card_sim_set_indirect(uint8_t number, uint8_t value) {
-    current().card.model().indirect[number] = value;
+    current_card().card.model().indirect[number] = value;
 }
 unsigned card_sim_requests() {
-    return current().present ? current().card.requests() : 0;
+    return current_card().present ? current_card().card.requests() : 0;
 }
 
 }  // namespace host

@@ -32,9 +32,9 @@ using CardSimPtr = std::unique_ptr<CardSim, CardSimDeleter>;
 // knobs healthy.  The bus's PC must not outlive it.
 CardSimPtr card_sim_start(const CardSpec &spec, Bus &bus);
 // The card the knobs and the inspection below act on: that of the machine
-// in use, or null before the first start (defined by the machine,
+// in use, a fatal error before the first start (defined by the machine,
 // platform/host/machine.cpp, with the one pointer to the machine in use).
-CardSim *current_card();
+CardSim &current_card();
 
 // How the card answers the presence test (card_model.h), for showing its
 // thresholds at their edges; reset to a healthy card by every

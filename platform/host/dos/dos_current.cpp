@@ -8,7 +8,7 @@ uint8_t dos_current_drive(void) {
 }
 
 bool dos_current_directory(uint8_t drive, char *path, uint16_t *err) {
-    host::dosfs_impl::need(path, "dos_current_directory", "path");
+    host::need(path, "dos_current_directory", "path");
     const auto &drives = host::dosfs_impl::state().drives;
     const char letter = drive == 0 ? char('A' + dos_current_drive()) : char('A' + drive - 1);
     if (!drives.count(letter)) {

@@ -22,23 +22,7 @@ namespace host {
 namespace dosfs_impl {
 
 State &state() {
-    State *in_use = current_dos_files();
-    if (!in_use) {
-        std::fputs("kxsetenv: machine: the DOS files are used before host::start()\n", stderr);
-        std::abort();
-    }
-    return *in_use;
-}
-
-void need(const void *pointer, const char *service, const char *name) {
-    if (pointer) [[likely]]
-        return;
-    const std::string message =
-        std::string(service) + ": " + name + " is null, which only err may be";
-    if (state().fatal)
-        state().fatal(message.c_str());
-    std::fprintf(stderr, "kxsetenv: machine: %s\n", message.c_str());
-    std::abort();
+    return current_dos_files();
 }
 
 OpenFile *file_of(uint16_t handle) {
@@ -228,7 +212,6 @@ DosFilesPtr dosfs_start(const DosfsSetup &setup) {
     }
     s.current = upper(setup.current_drive);
     s.critical_error = setup.critical_error;
-    s.fatal = setup.fatal;
     for (int h = 0; h < kStandardHandles; ++h) {
         s.files[size_t(h)].used = true;
         s.files[size_t(h)].device = true;

@@ -157,9 +157,6 @@ struct DosfsSetup {
     // Runs the program's critical-error routine as INT 24h does and gives
     // its action (1 retry, 3 fail, ...); null: there is none, the call fails.
     uint8_t (*critical_error)(uint16_t ax, uint16_t di, uint32_t device) = nullptr;
-    // The machine's fatal error, for a call that breaks the seam's contract
-    // (a null pointer); null: the message on stderr, then abort.
-    void (*fatal)(const char *message) = nullptr;
 };
 // The DOS files of one machine, which owns them: drives, handles, the
 // attributes kept in memory, faults and the log.
@@ -177,9 +174,9 @@ DosFilesPtr dosfs_start(const DosfsSetup &setup);
 // stays readable (a call of it may still be running).
 void dosfs_leave(dosfs_impl::State &files);
 // The DOS files every service and test hook works on: those of the machine
-// in use, or null before the first start (defined by the machine,
+// in use, a fatal error before the first start (defined by the machine,
 // platform/host/machine.cpp, with the one pointer to the machine in use).
-dosfs_impl::State *current_dos_files();
+dosfs_impl::State &current_dos_files();
 
 // Told when each DOS file call begins (`changes_file` for create, write,
 // close, set attributes, delete, rename and commit) and ends, for the life

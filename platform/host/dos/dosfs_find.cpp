@@ -57,40 +57,30 @@ bool fcb_match(const char pattern[11], const char name[11]) {
     return true;
 }
 
-void put16(uint8_t *p, uint16_t v) {
-    p[0] = uint8_t(v & 0xFF);
-    p[1] = uint8_t(v >> 8);
-}
-
 void fill_find_record(int drive, const char pattern[11], uint16_t search, std::string_view name,
                       const struct stat &st, uint8_t attr) {
-    uint8_t *rec = dta_buffer(DOS_FIND_RECORD_SIZE);
+    auto *rec = reinterpret_cast<DosFindRecord *>(dta_buffer(DOS_FIND_RECORD_SIZE));
     if (!rec)
         return;
-    std::memset(rec, 0, DOS_FIND_RECORD_SIZE);
-    rec[0] = uint8_t(drive + 1);
-    std::memcpy(rec + 1, pattern, 11);
-    rec[12] = uint8_t(search);
-    rec[DOS_FIND_ATTRIBUTE] = attr;
+    *rec = DosFindRecord{};
+    rec->drive = uint8_t(drive + 1);
+    std::memcpy(rec->pattern, pattern, sizeof rec->pattern);
+    rec->search = uint8_t(search);
+    rec->attribute = attr;
     // Local time in the DOS packed form; times before 1980 show as its start.
     struct tm tm {};
     time_t t = st.st_mtime;
     localtime_r(&t, &tm);
-    uint16_t time = 0, date = 1 << 5 | 1;
+    rec->date = 1 << 5 | 1;
     if (tm.tm_year + 1900 >= 1980) {
         int year = std::min(tm.tm_year + 1900, 2107);
-        time = uint16_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
-        date = uint16_t((year - 1980) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
+        rec->time = uint16_t(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
+        rec->date = uint16_t((year - 1980) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
     }
-    put16(rec + DOS_FIND_TIME, time);
-    put16(rec + DOS_FIND_DATE, date);
-    uint32_t size = 0;
     if (S_ISREG(st.st_mode))
-        size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(st.st_size);
-    put16(rec + DOS_FIND_SIZE, uint16_t(size & 0xFFFF));
-    put16(rec + DOS_FIND_SIZE + 2, uint16_t(size >> 16));
+        rec->size = st.st_size > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(st.st_size);
     std::string n = upper(name);
-    std::memcpy(rec + DOS_FIND_NAME, n.data(), std::min<size_t>(n.size(), 12));
+    std::memcpy(rec->name, n.data(), std::min<size_t>(n.size(), 12));
 }
 
 bool admitted(uint8_t attr, uint16_t search) {

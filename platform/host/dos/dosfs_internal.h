@@ -16,9 +16,14 @@
 #include <vector>
 
 #include "platform/host/dos/dosfs.h"
+#include "platform/host/pc/memory.h"
 #include "platform/platform.h"
 
 namespace host::dosfs_impl {
+
+// A pointer a DOS file call takes is checked (memory.h) before the call is
+// logged or a fault takes it.
+using host::need;
 
 constexpr int kHandles = 20;         // DOS's default handle table of a process
 constexpr int kStandardHandles = 5;  // CON in, CON out, CON err, AUX, PRN
@@ -115,15 +120,9 @@ struct State {
     // their own, written out by the disk reset.
     std::map<FileKey, int> changed_folders;
     uint8_t (*critical_error)(uint16_t, uint16_t, uint32_t) = nullptr;  // DosfsSetup's
-    void (*fatal)(const char *message) = nullptr;                       // DosfsSetup's
 };
 
 State &state();
-
-// A pointer a DOS file call takes: a fatal error when it is null, where DOS
-// would read or write the start of the data segment (platform.h).  Checked
-// before the call is logged or a fault takes it.
-void need(const void *pointer, const char *service, const char *name);
 
 // Notes that the folder behind `fd` has changed: the next disk reset writes
 // it out.

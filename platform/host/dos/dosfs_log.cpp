@@ -43,16 +43,16 @@ void put_device_header(const CriticalError &ce) {
     uint8_t *mem = memory();
     if (!mem)
         return;
-    uint8_t *h = mem + linear(FAR_SEG(kDeviceHeader), FAR_OFF(kDeviceHeader));
-    std::memset(h, 0, 18);
-    std::memset(h, 0xFF, 4);  // no next driver
+    DosDeviceHeader h{};
+    h.next = 0xFFFFFFFF;  // no next driver
     if (!ce.device.empty()) {
-        h[5] = 0x80;  // character device
-        for (int i = 0; i < 8; ++i)
-            h[10 + i] = i < int(ce.device.size()) ? uint8_t(ce.device[size_t(i)]) : ' ';
+        h.attributes = DOS_DEVICE_CHARACTER;
+        for (size_t i = 0; i < sizeof h.name; ++i)
+            h.name[i] = i < ce.device.size() ? ce.device[i] : ' ';
     } else {
-        h[10] = 1;  // one unit
+        h.name[0] = 1;  // one unit
     }
+    std::memcpy(mem + linear(FAR_SEG(kDeviceHeader), FAR_OFF(kDeviceHeader)), &h, sizeof h);
 }
 
 // One raise of the program's critical-error routine: its answer, with the

@@ -23,6 +23,16 @@ struct PortDevice {
     virtual void tick() {}
 };
 
+// The ports a device answers, given when it is attached: `count` ports
+// from `first` (wrapping at 0xFFFF), for reads, writes or both.  By default
+// every port: a device that decodes its own addresses, as an ISA card does.
+struct PortRange {
+    enum Access : uint8_t { reads = 1, writes = 2, both = 3 };
+    uint16_t first = 0;
+    uint32_t count = 0x10000;
+    Access access = both;
+};
+
 // One PC's bus (pc.h's bus_of()).
 //
 // Interrupts are taken only at a port access, a read of the tick word and
@@ -35,8 +45,12 @@ struct PortDevice {
 class Bus {
   public:
     // The bus does not own the device, which stays on it until detached or
-    // until the PC goes.
-    virtual void attach(PortDevice *device) = 0;
+    // until the PC goes.  A device attached for several ranges is one
+    // device; an access is offered to the devices whose ranges hold it, in
+    // the order they were attached (the board's own first), until one
+    // claims it.  A device attached for no port (count 0) only ticks.
+    virtual void attach(PortDevice *device, PortRange ports) = 0;
+    void attach(PortDevice *device) { attach(device, PortRange{}); }
     virtual void detach(PortDevice *device) = 0;
     // Edge: the request latched at the controller; line 2 arrives as 9.
     virtual void raise_irq(int line) = 0;

@@ -22,8 +22,8 @@ void bios_irq(Pc &m, int line) {
     }
     // Lines without a driver of their own just end the interrupt.
     if (line >= 8)
-        pic_eoi(m, 1);
-    pic_eoi(m, 0);
+        m.pics.eoi(1);
+    m.pics.eoi(0);
 }
 
 int entry_index(far_ptr_t address) {

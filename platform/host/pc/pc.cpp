@@ -12,13 +12,17 @@ namespace detail {
 
 Pc *g_in_use = nullptr;
 
-void no_machine() {
-    fatal("the host machine is used before host::start()");
-}
-
 }  // namespace detail
 
 using namespace detail;
+
+void used_before_start() {
+    fatal("the host machine is used before host::start()");
+}
+
+void null_pointer(const char *service, const char *name) {
+    fatal("%s: %s is null, which only err and some BIOS outputs may be", service, name);
+}
 
 void fatal(const char *format, ...) {
     const Pc *in_use = current_pc();

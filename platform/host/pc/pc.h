@@ -118,6 +118,9 @@ Bus &bus_of(Pc &pc);
 // machine's rules: the console closed, "kxsetenv: machine: " and the message
 // on standard error, then abort().
 [[noreturn]] void fatal(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// The one guard of the machine and its parts: a part used before the first
+// start (or before start has made it) is this fatal error.
+[[noreturn]] void used_before_start();
 
 // ---- time ----
 // The tick count is moved by the BIOS routine of the timer interrupt (IRQ 0,

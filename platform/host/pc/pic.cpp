@@ -17,10 +17,30 @@ namespace {
 constexpr uint8_t kMasterMask = 0xB8;
 constexpr uint8_t kSlaveMask = 0x9C;
 
-// The line the pair would deliver now (0..15), or -1; nothing is changed.
-int pic_pending(const Pc &m) {
-    const Pic &master = m.pic[0];
-    const Pic &slave = m.pic[1];
+// The controller at `port`: 0 the master, 1 the slave.
+int controller_at(uint16_t port) {
+    return port >= 0xA0 ? 1 : 0;
+}
+
+}  // namespace
+
+void PicPair::attach_to(Bus &bus) {
+    bus.attach(this, {0x20, 2});
+    bus.attach(this, {0xA0, 2});
+}
+
+void PicPair::reset() {
+    chip_[0] = Chip{};
+    chip_[1] = Chip{};
+    chip_[0].imr = kMasterMask;
+    chip_[0].vector_base = 0x08;
+    chip_[1].imr = kSlaveMask;
+    chip_[1].vector_base = 0x70;
+}
+
+int PicPair::pending() const {
+    const Chip &master = chip_[0];
+    const Chip &slave = chip_[1];
     int slave_line = -1;
     const uint8_t slave_req = uint8_t(slave.irr & ~slave.imr);
     for (int i = 0; i < 8; ++i) {
@@ -44,33 +64,20 @@ int pic_pending(const Pc &m) {
     return -1;
 }
 
-void pic_acknowledge(Pc &m, int line) {
+uint8_t PicPair::acknowledge(int line) {
     if (line >= 8) {
-        m.pic[1].irr &= uint8_t(~(1u << (line - 8)));
-        m.pic[1].isr |= uint8_t(1u << (line - 8));
-        m.pic[0].isr |= 0x04;
-    } else {
-        m.pic[0].irr &= uint8_t(~(1u << line));
-        m.pic[0].isr |= uint8_t(1u << line);
+        chip_[1].irr &= uint8_t(~(1u << (line - 8)));
+        chip_[1].isr |= uint8_t(1u << (line - 8));
+        chip_[0].isr |= 0x04;
+        return uint8_t(chip_[1].vector_base + line - 8);
     }
+    chip_[0].irr &= uint8_t(~(1u << line));
+    chip_[0].isr |= uint8_t(1u << line);
+    return uint8_t(chip_[0].vector_base + line);
 }
 
-// The controller at `port`: 0 the master, 1 the slave, -1 none.
-int controller_at(uint16_t port) {
-    if (port == 0x20 || port == 0x21)
-        return 0;
-    if (port == 0xA0 || port == 0xA1)
-        return 1;
-    return -1;
-}
-
-}  // namespace
-
-bool pic_in(Pc &m, uint16_t port, uint8_t &value) {
-    int c = controller_at(port);
-    if (c < 0)
-        return false;
-    const Pic &p = m.pic[c];
+bool PicPair::in8(uint16_t port, uint8_t &value) {
+    const Chip &p = chip_[controller_at(port)];
     if (port & 1)
         value = p.imr;
     else
@@ -78,28 +85,34 @@ bool pic_in(Pc &m, uint16_t port, uint8_t &value) {
     return true;
 }
 
-bool pic_out(Pc &m, uint16_t port, uint8_t value) {
-    int c = controller_at(port);
-    if (c < 0)
-        return false;
-    Pic &p = m.pic[c];
-    if (port & 1) {
-        switch (p.init_step) {
-            case 2:  // ICW2: vector base
-                p.vector_base = uint8_t(value & 0xF8);
-                p.init_step = p.single ? (p.icw4 ? 4 : 0) : 3;
-                break;
-            case 3:  // ICW3: cascade wiring, fixed on this board
-                p.init_step = p.icw4 ? 4 : 0;
-                break;
-            case 4:  // ICW4: 8086 mode, normal end of interrupt
-                p.init_step = 0;
-                break;
-            default:
-                p.imr = value;
-        }
-        return true;
+bool PicPair::out8(uint16_t port, uint8_t value) {
+    if (port & 1)
+        data(chip_[controller_at(port)], value);
+    else
+        command(controller_at(port), value);
+    return true;
+}
+
+// The data port: the initialisation words in turn, else the mask.
+void PicPair::data(Chip &p, uint8_t value) {
+    switch (p.init_step) {
+        case 2:  // ICW2: vector base
+            p.vector_base = uint8_t(value & 0xF8);
+            p.init_step = p.single ? (p.icw4 ? 4 : 0) : 3;
+            break;
+        case 3:  // ICW3: cascade wiring, fixed on this board
+            p.init_step = p.icw4 ? 4 : 0;
+            break;
+        case 4:  // ICW4: 8086 mode, normal end of interrupt
+            p.init_step = 0;
+            break;
+        default:
+            p.imr = value;
     }
+}
+
+void PicPair::command(int controller, uint8_t value) {
+    Chip &p = chip_[controller];
     if (value & 0x10) {  // ICW1
         p.imr = 0;
         p.isr = 0;
@@ -112,38 +125,27 @@ bool pic_out(Pc &m, uint16_t port, uint8_t value) {
         if (value & 0x02)
             p.read_isr = value & 0x01;
     } else {  // OCW2
-        const int command = value >> 5;
-        if (command == 1 || command == 5) {  // non-specific (rotation not modelled)
-            pic_eoi(m, c);
-        } else if (command == 3 || command == 7) {  // specific
+        const int code = value >> 5;
+        if (code == 1 || code == 5) {  // non-specific (rotation not modelled)
+            eoi(controller);
+        } else if (code == 3 || code == 7) {  // specific
             p.isr &= uint8_t(~(1u << (value & 7)));
         }
     }
-    return true;
 }
 
-void pic_reset(Pc &m) {
-    m.pic[0] = Pic{};
-    m.pic[1] = Pic{};
-    m.pic[0].imr = kMasterMask;
-    m.pic[0].vector_base = 0x08;
-    m.pic[1].imr = kSlaveMask;
-    m.pic[1].vector_base = 0x70;
-    m.interrupt_flag = true;
-}
-
-void pic_raise(Pc &m, int line) {
+void PicPair::raise(int line) {
     // On the AT bus the pin of line 2 is wired to line 9 of the slave.
     if (line == 2)
         line = 9;
     if (line < 8)
-        m.pic[0].irr |= uint8_t(1u << line);
+        chip_[0].irr |= uint8_t(1u << line);
     else
-        m.pic[1].irr |= uint8_t(1u << (line - 8));
+        chip_[1].irr |= uint8_t(1u << (line - 8));
 }
 
-void pic_eoi(Pc &m, int controller) {
-    Pic &p = m.pic[controller];
+void PicPair::eoi(int controller) {
+    Chip &p = chip_[controller];
     for (int i = 0; i < 8; ++i) {
         if (p.isr & (1u << i)) {
             p.isr &= uint8_t(~(1u << i));
@@ -154,14 +156,12 @@ void pic_eoi(Pc &m, int controller) {
 
 void deliver(Pc &m) {
     while (m.interrupt_flag) {
-        if (!unmasked_request(m))
+        if (!m.pics.unmasked_request())
             return;
-        const int line = pic_pending(m);
+        const int line = m.pics.pending();
         if (line < 0)
             return;
-        pic_acknowledge(m, line);
-        const uint8_t vector = line < 8 ? uint8_t(m.pic[0].vector_base + line)
-                                        : uint8_t(m.pic[1].vector_base + line - 8);
+        const uint8_t vector = m.pics.acknowledge(line);
         // As the processor does: flags saved, interrupts off, the routine,
         // then IRET puts the flags back.
         const bool saved = m.interrupt_flag;
@@ -178,11 +178,11 @@ using namespace detail;
 void Pc::raise_irq(int line) {
     if (line < 0 || line > 15)
         fatal("raise_irq: no interrupt line %d", line);
-    pic_raise(*this, line);
+    pics.raise(line);
 }
 
 uint8_t Pc::pic_mask(int controller) const {
-    return pic[controller ? 1 : 0].imr;
+    return pics.chip(controller).imr;
 }
 
 bool interrupts_enabled() {
@@ -194,11 +194,11 @@ uint8_t pic_mask(int controller) {
 }
 
 uint8_t pic_in_service(int controller) {
-    return pc().pic[controller ? 1 : 0].isr;
+    return pc().pics.chip(controller).isr;
 }
 
 uint8_t pic_requests(int controller) {
-    return pc().pic[controller ? 1 : 0].irr;
+    return pc().pics.chip(controller).irr;
 }
 
 }  // namespace host

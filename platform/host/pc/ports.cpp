@@ -1,7 +1,7 @@
 // The I/O bus and the ports and processor services of the seam: every port
-// access goes to the board (the interrupt controllers, timer channel 2, the
-// CRT status port, the delay port) and then to the devices attached, and
-// into the trace when one is asked for.
+// access is offered to the devices attached for it, the board's own first
+// (the CRT status port, the interrupt controllers, timer channel 2, the
+// delay port), and goes into the trace when one is asked for.
 #include <algorithm>
 #include <ostream>
 
@@ -36,62 +36,78 @@ void trace(Pc &m, const char *op, unsigned port, unsigned value, int value_digit
         m.trace_lines.emplace_back(line, n);
 }
 
-// ---- board ----
-
 uint16_t crt_status_port(const Pc &m) {
     return m.config.display == Display::mono ? 0x3BA : 0x3DA;
 }
 
-bool board_in(Pc &m, uint16_t port, uint8_t &value) {
-    // The status port first: the video writer reads it before every cell.
-    if (port == crt_status_port(m)) {
-        // Display enable and vertical retrace toggle on every read, so that a
-        // loop waiting for either edge ends.
-        value = (m.crt_status_reads++ & 1) ? 0x00 : 0x09;
-        return true;
-    }
-    return pic_in(m, port, value) || timer_in(m, port, value);
-}
-
-bool board_out(Pc &m, uint16_t port, uint8_t value) {
-    if (pic_out(m, port, value) || timer_out(m, port, value))
-        return true;
-    return port == 0xED;  // the delay port: nobody answers, the write is just bus time
-}
-
-// Out of line, so that a read the board answers (the CRT status, mostly)
-// stays a short leaf of a few instructions.
-[[gnu::noinline]] uint8_t device_in8(Pc &m, uint16_t port) {
-    for (PortDevice *d : m.devices) {
-        uint8_t v = 0xFF;
-        if (d->in8(port, v))
-            return v;
-    }
-    return 0xFF;
-}
-
 uint8_t bus_in8(Pc &m, uint16_t port) {
     uint8_t value = 0xFF;
-    if (!board_in(m, port, value))
-        value = device_in8(m, port);
+    m.ports.offer(port, PortRange::reads, [&](PortDevice &d) {
+        uint8_t v = 0xFF;  // what a device that does not claim the port wrote stays its own
+        if (!d.in8(port, v))
+            return false;
+        value = v;
+        return true;
+    });
     return value;
 }
 
 void bus_out8(Pc &m, uint16_t port, uint8_t value) {
-    if (board_out(m, port, value))
+    m.ports.offer(port, PortRange::writes, [&](PortDevice &d) { return d.out8(port, value); });
+}
+
+void bus_out16(Pc &m, uint16_t port, uint16_t value) {
+    if (m.ports.offer(port, PortRange::writes, [&](PortDevice &d) { return d.out16(port, value); }))
         return;
-    for (PortDevice *d : m.devices)
-        if (d->out8(port, value))
-            return;
+    bus_out8(m, port, uint8_t(value));
+    bus_out8(m, uint16_t(port + 1), uint8_t(value >> 8));
 }
 
 }  // namespace
 
+void PortTable::clear() {
+    claims_.clear();
+    devices_.clear();
+}
+
+void PortTable::add(PortDevice *device, PortRange ports) {
+    if (!device)
+        return;
+    if (std::find(devices_.begin(), devices_.end(), device) == devices_.end())
+        devices_.push_back(device);
+    if (ports.count != 0)
+        claims_.push_back({device, ports});
+}
+
+void PortTable::remove(PortDevice *device) {
+    std::erase_if(claims_, [device](const Claim &c) { return c.device == device; });
+    std::erase(devices_, device);
+}
+
+// The status port first: the video writer reads it before every cell.
+void CrtStatus::attach_to(Bus &bus, uint16_t port) {
+    bus.attach(this, {port, 1, PortRange::reads});
+}
+
+bool CrtStatus::in8(uint16_t, uint8_t &value) {
+    value = (reads_++ & 1) ? 0x00 : 0x09;
+    return true;
+}
+
+void DelayPort::attach_to(Bus &bus) {
+    bus.attach(this, {0xED, 1, PortRange::writes});
+}
+
 void bus_reset(Pc &m) {
-    m.devices.clear();
+    m.ports.clear();
     m.trace_lines.clear();
     m.tracing = m.config.keep_trace || m.config.trace != nullptr;
-    pic_reset(m);
+    m.pics.reset();
+    m.interrupt_flag = true;
+    m.crt_status.attach_to(m, crt_status_port(m));
+    m.pics.attach_to(m);
+    m.timer.attach_to(m);
+    m.delay_port.attach_to(m);
 }
 
 void service_point(Pc &m) {
@@ -99,7 +115,7 @@ void service_point(Pc &m) {
     if (m.real_time)
         catch_up_time(m);
     // Nothing is requested at almost every point: no call for that.
-    if (m.interrupt_flag && unmasked_request(m))
+    if (m.interrupt_flag && m.pics.unmasked_request())
         deliver(m);
 }
 
@@ -107,13 +123,12 @@ void service_point(Pc &m) {
 
 using namespace detail;
 
-void Pc::attach(PortDevice *device) {
-    if (device && std::find(devices.begin(), devices.end(), device) == devices.end())
-        devices.push_back(device);
+void Pc::attach(PortDevice *device, PortRange range) {
+    ports.add(device, range);
 }
 
 void Pc::detach(PortDevice *device) {
-    devices.erase(std::remove(devices.begin(), devices.end(), device), devices.end());
+    ports.remove(device);
 }
 
 std::vector<std::string> &trace_lines() {
@@ -134,17 +149,7 @@ void port_out8(uint16_t port, uint8_t value) {
 
 void port_out16(uint16_t port, uint16_t value) {
     Pc &m = pc();
-    bool claimed = false;
-    for (host::PortDevice *d : m.devices) {
-        if (d->out16(port, value)) {
-            claimed = true;
-            break;
-        }
-    }
-    if (!claimed) {
-        bus_out8(m, port, uint8_t(value));
-        bus_out8(m, uint16_t(port + 1), uint8_t(value >> 8));
-    }
+    bus_out16(m, port, value);
     if (m.tracing)
         trace(m, "out16", port, value, 4);
     service_point(m);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/pc/board.h"
 #include "platform/host/pc/pc.h"
 #include "platform/platform.h"
 
@@ -67,17 +68,6 @@ constexpr uint16_t kBufferBase = 0x8000;
 constexpr uint16_t kBufferStride = 0x100;
 constexpr unsigned kBufferSlots = 128;
 
-struct Pic {
-    uint8_t irr = 0;  // requests latched
-    uint8_t isr = 0;  // in service
-    uint8_t imr = 0;  // mask
-    uint8_t vector_base = 0;
-    bool read_isr = false;  // OCW3: the command port reads ISR instead of IRR
-    int init_step = 0;      // 0 none; 2, 3, 4: the ICW expected next on the data port
-    bool icw4 = false;
-    bool single = false;
-};
-
 struct Entry {
     hardware_handler_t hardware = nullptr;
     critical_error_handler_t critical = nullptr;
@@ -134,7 +124,8 @@ namespace host {
 // controllers, the timer and the clock, the keyboard buffer, the program's
 // interrupt entries and buffers.  A device sees only its bus (bus.h).
 struct Pc final : Bus {
-    void attach(PortDevice *device) override;  // ports.cpp
+    using Bus::attach;
+    void attach(PortDevice *device, PortRange ports) override;  // ports.cpp
     void detach(PortDevice *device) override;
     void raise_irq(int line) override;  // pic.cpp
     uint8_t pic_mask(int controller) const override;
@@ -146,22 +137,16 @@ struct Pc final : Bus {
     bool real_time = false;  // time from the host clock (interactive, or PcConfig::real_time)
     detail::Memory memory;
 
-    // ---- bus ----
-    std::vector<PortDevice *> devices;
+    // ---- bus and processor ----
+    detail::PortTable ports;
     std::vector<std::string> trace_lines;
     bool tracing = false;  // a trace sink or the kept copy: accesses are formatted
-    detail::Pic pic[2];
     bool interrupt_flag = true;
-    // Timer channel 2 and port 0x61.
-    uint8_t pit2_access = 3;  // 1 low byte, 2 high byte, 3 low then high
-    bool pit2_high_next = false;
-    bool pit2_read_high_next = false;
-    uint16_t pit2_divisor = 0;
-    uint8_t pit2_low = 0;
-    bool pit2_programmed = false;
-    uint8_t port61 = 0;
-    unsigned tones = 0;
-    uint32_t crt_status_reads = 0;
+    // The board's devices, attached at power-on before any other (board.h).
+    detail::CrtStatus crt_status;
+    detail::PicPair pics;
+    detail::TimerChannel2 timer{*this};
+    detail::DelayPort delay_port;
 
     // ---- time ----
     uint64_t sim_clocks = 0;    // headless simulated time
@@ -193,23 +178,17 @@ struct Pc final : Bus {
 namespace host::detail {
 
 using host::fatal;
+using host::need;
 using host::Pc;
+using host::used_before_start;
 
 // The PC in use (current_pc(), pc.h); fatal before the first start.
 // Inline, as every service and every port access begins with it.
 extern Pc *g_in_use;
-[[noreturn]] void no_machine();
 inline Pc &pc() {
     if (!g_in_use) [[unlikely]]
-        no_machine();
+        used_before_start();
     return *g_in_use;
-}
-
-// A pointer the seam takes: fatal when it is null, where DOS would read or
-// write the start of the data segment (platform.h says which may be).
-inline void need(const void *pointer, const char *service, const char *name) {
-    if (!pointer) [[unlikely]]
-        fatal("%s: %s is null, which only err and some BIOS outputs may be", service, name);
 }
 
 inline bool interactive(const Pc &m) {
@@ -230,26 +209,16 @@ inline uint32_t bda(uint16_t offset) {
 void reset_memory(Pc &m);  // the vector table, the data area and the PSP as at boot
 
 // ports.cpp
-void bus_reset(Pc &m);
+void bus_reset(Pc &m);      // the board's devices alone on the bus, at power-on
 void service_point(Pc &m);  // a step: real time caught up, then deliver
 
 // pic.cpp
-void pic_reset(Pc &m);  // power-on masks and vector bases, interrupts enabled
-bool pic_in(Pc &m, uint16_t port, uint8_t &value);
-bool pic_out(Pc &m, uint16_t port, uint8_t value);
-void pic_raise(Pc &m, int line);
-void pic_eoi(Pc &m, int controller);  // non-specific, as the BIOS routines send it
-void deliver(Pc &m);                  // pending interrupts, while enabled
-// A request on a line that is not masked (it may still wait behind one in
-// service); without one, deliver() has nothing to do.
-inline bool unmasked_request(const Pc &m) {
-    return ((m.pic[0].irr & ~m.pic[0].imr) | (m.pic[1].irr & ~m.pic[1].imr)) != 0;
-}
+void deliver(Pc &m);  // pending interrupts, while enabled
 
 // timer.cpp
-bool timer_in(Pc &m, uint16_t port, uint8_t &value);
-bool timer_out(Pc &m, uint16_t port, uint8_t value);
-void sound_tone(Pc &m);  // a tone started (speaker or BEL)
+inline void sound_tone(Pc &m) {  // a tone started (speaker or BEL)
+    m.timer.sound();
+}
 
 // time.cpp
 int64_t host_ns();

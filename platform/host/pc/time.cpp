@@ -81,7 +81,7 @@ uint16_t read_tick_word(Pc &m) {
             fatal(
                 "the tick count is polled while the timer interrupt cannot come "
                 "(interrupts %s, master mask %02X)",
-                m.interrupt_flag ? "enabled" : "disabled", m.pic[0].imr);
+                m.interrupt_flag ? "enabled" : "disabled", m.pics.chip(0).imr);
         }
     }
     m.tick_read_seen = true;
@@ -118,9 +118,9 @@ void catch_up_time(Pc &m) {
 
 void process_tick(Pc &m) {
     ++m.ticks_done;
-    for (PortDevice *d : std::vector<PortDevice *>(m.devices))
+    for (PortDevice *d : std::vector<PortDevice *>(m.ports.devices()))
         d->tick();
-    pic_raise(m, 0);
+    m.pics.raise(0);
     deliver(m);
 }
 

@@ -6,73 +6,81 @@
 namespace host {
 namespace detail {
 
-bool timer_in(Pc &m, uint16_t port, uint8_t &value) {
+void TimerChannel2::attach_to(Bus &bus) {
+    bus.attach(this, {0x42, 2});
+    bus.attach(this, {0x61, 1});
+}
+
+bool TimerChannel2::in8(uint16_t port, uint8_t &value) {
     if (port == 0x61) {
-        value = uint8_t(m.port61 & 0x0F);
+        value = uint8_t(port61_ & 0x0F);
         return true;
     }
     if (port == 0x42) {
         // The reload value, byte by byte as the access mode says.
-        bool high = m.pit2_access == 2 || (m.pit2_access == 3 && m.pit2_read_high_next);
-        value = high ? uint8_t(m.pit2_divisor >> 8) : uint8_t(m.pit2_divisor);
-        if (m.pit2_access == 3)
-            m.pit2_read_high_next = !m.pit2_read_high_next;
+        bool high = access_ == 2 || (access_ == 3 && read_high_next_);
+        value = high ? uint8_t(divisor_ >> 8) : uint8_t(divisor_);
+        if (access_ == 3)
+            read_high_next_ = !read_high_next_;
         return true;
     }
-    return false;
+    return false;  // the control word port is write-only
 }
 
-bool timer_out(Pc &m, uint16_t port, uint8_t value) {
+bool TimerChannel2::out8(uint16_t port, uint8_t value) {
     if (port == 0x43) {
-        // Channels 0 and 1 keep their power-on programming; a control word
-        // for them is taken and changes nothing.
-        if ((value >> 6) == 2) {
-            const uint8_t access = uint8_t((value >> 4) & 3);
-            if (access != 0) {  // 0 is a counter latch
-                m.pit2_access = access;
-                m.pit2_high_next = false;
-                m.pit2_read_high_next = false;
-                m.pit2_programmed = false;
-            }
-        }
-        return true;
+        control(value);
+    } else if (port == 0x42) {
+        reload(value);
+    } else {
+        const bool was_on = (port61_ & 3) == 3;
+        port61_ = uint8_t(value & 0x0F);
+        if (!was_on && (port61_ & 3) == 3 && programmed_)
+            sound();
     }
-    if (port == 0x42) {
-        switch (m.pit2_access) {
-            case 1:
-                m.pit2_divisor = value;
-                m.pit2_programmed = true;
-                break;
-            case 2:
-                m.pit2_divisor = uint16_t(value << 8);
-                m.pit2_programmed = true;
-                break;
-            default:
-                if (!m.pit2_high_next) {
-                    m.pit2_low = value;
-                    m.pit2_high_next = true;
-                } else {
-                    m.pit2_divisor = uint16_t(m.pit2_low | (value << 8));
-                    m.pit2_high_next = false;
-                    m.pit2_programmed = true;
-                }
-        }
-        return true;
-    }
-    if (port == 0x61) {
-        const bool was_on = (m.port61 & 3) == 3;
-        m.port61 = uint8_t(value & 0x0F);
-        if (!was_on && (m.port61 & 3) == 3 && m.pit2_programmed)
-            sound_tone(m);
-        return true;
-    }
-    return false;
+    return true;
 }
 
-void sound_tone(Pc &m) {
-    ++m.tones;
-    if (console(m))
-        m.outside->bell();
+// Channels 0 and 1 keep their power-on programming; a control word for them
+// is taken and changes nothing.
+void TimerChannel2::control(uint8_t value) {
+    if ((value >> 6) != 2)
+        return;
+    const uint8_t access = uint8_t((value >> 4) & 3);
+    if (access == 0)  // a counter latch
+        return;
+    access_ = access;
+    high_next_ = false;
+    read_high_next_ = false;
+    programmed_ = false;
+}
+
+void TimerChannel2::reload(uint8_t value) {
+    switch (access_) {
+        case 1:
+            divisor_ = value;
+            programmed_ = true;
+            break;
+        case 2:
+            divisor_ = uint16_t(value << 8);
+            programmed_ = true;
+            break;
+        default:
+            if (!high_next_) {
+                low_ = value;
+                high_next_ = true;
+            } else {
+                divisor_ = uint16_t(low_ | (value << 8));
+                high_next_ = false;
+                programmed_ = true;
+            }
+    }
+}
+
+void TimerChannel2::sound() {
+    ++tones_;
+    if (console(pc_))
+        pc_.outside->bell();
 }
 
 }  // namespace detail
@@ -80,7 +88,7 @@ void sound_tone(Pc &m) {
 using namespace detail;
 
 unsigned tone_count() {
-    return pc().tones;
+    return pc().timer.tones();
 }
 
 }  // namespace host

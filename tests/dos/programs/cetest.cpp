@@ -13,15 +13,15 @@
 /* Raises interrupt 0x24 with AX, DI and BP:SI; the action from AL. */
 uint8_t raise_critical_error(uint16_t ax, uint16_t di, far_ptr_t device);
 
-/* A device header in text video page 1, off the screen: the name at bytes
- * 10 to 17, where DOS keeps it. */
+/* A device header in text video page 1, off the screen, with the name
+ * where DOS keeps it. */
 static far_ptr_t make_device_header(const char *name) {
     const uint16_t header = 0x1000;
-    for (uint16_t i = 0; i < 18; ++i) {
+    for (uint16_t i = 0; i < sizeof(DosDeviceHeader); ++i) {
         video_poke(0xB800, (uint16_t)(header + i), 0);
     }
-    for (uint16_t i = 0; i < 8; ++i) {
-        video_poke(0xB800, (uint16_t)(header + 10 + i), (uint8_t)name[i]);
+    for (uint16_t i = 0; i < DOS_DEVICE_NAME_SIZE; ++i) {
+        video_poke(0xB800, (uint16_t)(header + DOS_DEVICE_NAME + i), (uint8_t)name[i]);
     }
     return FAR_PTR(0xB800, header);
 }

@@ -66,10 +66,11 @@ static int install(const char *keys_path) {
     kf_key_count = (uint16_t)(done / 2);
 
     /* As many snapshot slots as fit, leaving room for the program under test. */
-    DosRegs r = dos_regs();
-    r.ax = 0x4800;
+    BiosRegs r;
+    initregs(&r);
+    r.ah = 0x48;
     r.bx = 0xFFFF;
-    kx_intcall(0x21, &r, &r);
+    intcall(0x21, &r, &r);
     uint16_t largest = r.bx;
     if (largest <= KEEP_FREE_PARAGRAPHS + SLOT_PARAGRAPHS) {
         fail("not enough memory");
@@ -78,10 +79,10 @@ static int install(const char *keys_path) {
     uint16_t slots = (uint16_t)((largest - KEEP_FREE_PARAGRAPHS) / SLOT_PARAGRAPHS);
     if (slots > MAX_SLOTS)
         slots = MAX_SLOTS;
-    r = dos_regs();
-    r.ax = 0x4800;
+    initregs(&r);
+    r.ah = 0x48;
     r.bx = (uint16_t)(slots * SLOT_PARAGRAPHS);
-    kx_intcall(0x21, &r, &r);
+    intcall(0x21, &r, &r);
     if (r.flags & DOS_FLAG_CARRY) {
         fail("memory allocation failed");
         return 1;
@@ -95,11 +96,11 @@ static int install(const char *keys_path) {
     /* Keep the code and the data up to the end of BSS; the heap and the
      * stack above it are not needed by the hook, which runs on its
      * caller's stack. */
-    r = dos_regs();
-    r.ax = 0x3100;
+    initregs(&r);
+    r.ah = 0x31;
     r.dx =
         (uint16_t)(dos_data_segment() - dos_code_segment() + (near_address(__bss_end) + 15u) / 16u);
-    kx_intcall(0x21, &r, &r);
+    intcall(0x21, &r, &r);
     return 1; /* not reached */
 }
 
@@ -158,11 +159,9 @@ static int dump(const char *path) {
     ok = dos_close(h, 0) && ok;
 
     /* Take the hook out again. */
-    DosRegs r = dos_regs();
     far_ptr_t old = FAR_PTR(far_read16(seg, (uint16_t)(near_address(&kf_old16) + 2)),
                             far_read16(seg, near_address(&kf_old16)));
     dos_set_vector(0x16, old);
-    (void)r;
     if (!ok) {
         fail("writing the snapshot file failed");
         return 1;

@@ -3,16 +3,16 @@
 #include "platform/dos/runtime.h"
 
 uint8_t raise_critical_error(uint16_t ax, uint16_t di, far_ptr_t device) {
-    DosRegs r = dos_regs();
+    BiosRegs r;
+    initregs(&r);
     r.ax = ax;
     r.di = di;
     r.bp = FAR_SEG(device);
     r.si = FAR_OFF(device);
-    kx_intcall(0x24, &r, &r);
+    intcall(0x24, &r, &r);
     /* AH and the other registers come back as DOS passed them. */
-    if ((r.ax >> 8) != (ax >> 8) || r.di != di || r.bp != FAR_SEG(device) ||
-        r.si != FAR_OFF(device)) {
+    if (r.ah != (ax >> 8) || r.di != di || r.bp != FAR_SEG(device) || r.si != FAR_OFF(device)) {
         dos_write_stdout("registers not kept\n");
     }
-    return (uint8_t)r.ax;
+    return r.al;
 }

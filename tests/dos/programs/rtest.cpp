@@ -282,7 +282,8 @@ struct StubResult {
 };
 
 static StubResult raise_with_layout(uint8_t vector, uint16_t ax) {
-    DosRegs r = dos_regs();
+    BiosRegs r;
+    initregs(&r);
     r.ax = ax;
     r.bx = 0x1111;
     r.cx = 0x2222;
@@ -292,9 +293,45 @@ static StubResult raise_with_layout(uint8_t vector, uint16_t ax) {
     r.bp = 0x5566;
     r.ds = 0x0040; /* not the program's segment */
     r.es = 0x0040;
-    kx_intcall(vector, &r, &r);
+    intcall(vector, &r, &r);
     StubResult s = {r.ax, r.bx, r.cx, r.dx, r.si, r.di, r.bp, r.ds, r.es};
     return s;
+}
+
+extern "C" void kx_break_stub(void);
+
+/* Through a vector that only returns: every register and both views of it
+ * come back as they went, and the preset carry stays, so that a call that
+ * does nothing reads as failed. */
+static void test_intcall(void) {
+    const uint8_t vector = 0x67; /* a user vector */
+    far_ptr_t old = dos_get_vector(vector);
+    dos_set_vector(vector, FAR_PTR(dos_code_segment(), (uint16_t)(uintptr_t)kx_break_stub));
+    BiosRegs in;
+    initregs(&in);
+    check(in.ds == dos_data_segment() && in.es == in.ds && (in.flags & DOS_FLAG_CARRY) &&
+              in.eax == 0 && in.edi == 0,
+          "initregs: zeros, the data segment and the carry");
+    in.eax = 0x89ABCDEFu;
+    in.ebx = 0x01234567u;
+    in.esi = 0xFEDC0044u;
+    in.edi = 0x7654AB0Cu;
+    in.ebp = 0x11225566u;
+    in.es = 0x0040;
+    check(in.ah == 0xCD && in.al == 0xEF && in.ax == 0xCDEF && in.bh == 0x45 && in.bl == 0x67,
+          "register views: the 8-bit halves of the 16-bit one");
+    BiosRegs out;
+    memset(&out, 0, sizeof out);
+    intcall(vector, &in, &out);
+    check(out.eax == 0x89ABCDEFu && out.ebx == 0x01234567u && out.esi == 0xFEDC0044u &&
+              out.edi == 0x7654AB0Cu && out.ebp == 0x11225566u && out.ecx == 0 && out.edx == 0,
+          "intcall keeps the 32-bit registers");
+    check(out.ds == dos_data_segment() && out.es == 0x0040, "intcall loads DS and ES");
+    check((out.flags & DOS_FLAG_CARRY) != 0, "a call that does nothing keeps the carry: failed");
+    in.eflags = 0;
+    intcall(vector, &in, &in);
+    check((in.flags & DOS_FLAG_CARRY) == 0 && in.eax == 0x89ABCDEFu, "carry clear in, clear out");
+    dos_set_vector(vector, old);
 }
 
 static void test_interrupts(void) {
@@ -367,6 +404,7 @@ int main(int argc, char **argv) {
     test_environment(argc, argv);
     test_files();
     test_commit();
+    test_intcall();
     test_interrupts();
     test_video();
     char line[48];

@@ -29,8 +29,9 @@ void raise_line(void *, uint8_t line) {
     uint16_t mask_port = line < 8 ? 0x21 : 0xA1;
     if (raw_in8(mask_port) & (1u << (line % 8)) || !interrupts_enabled())
         return;
-    DosRegs r = dos_regs();
-    kx_intcall((uint8_t)(line < 8 ? line + 8 : line + 0x68), &r, &r);
+    BiosRegs r;
+    initregs(&r);
+    intcall((uint8_t)(line < 8 ? line + 8 : line + 0x68), &r, &r);
 }
 
 /* The card at power-on, made at the program's first port access: the link
