@@ -16,7 +16,17 @@ add_custom_command(
   DEPENDS kxsetenv_com ${kx_dist_files} ${CMAKE_SOURCE_DIR}/cmake/make_dist.cmake
   COMMENT "DOS release disk build/dist/KXSETUP.IMG and KXSETUP.ZIP"
   VERBATIM)
-add_custom_target(dist DEPENDS ${KX_DIST_DIR}/KXSETUP.IMG ${KX_DIST_DIR}/KXSETUP.ZIP)
+# Part of the default build where the tools are there: the disk is installed
+# beside KXSETENV.COM.
+if(KX_MKFS_FAT AND KX_MCOPY)
+  set(KX_DIST_IN_ALL ON)
+  add_custom_target(dist ALL DEPENDS ${KX_DIST_DIR}/KXSETUP.IMG ${KX_DIST_DIR}/KXSETUP.ZIP)
+else()
+  set(KX_DIST_IN_ALL OFF)
+  message(STATUS "The release disk is off: mtools and dosfstools are missing (install them, "
+                 "then configure again)")
+  add_custom_target(dist DEPENDS ${KX_DIST_DIR}/KXSETUP.IMG ${KX_DIST_DIR}/KXSETUP.ZIP)
+endif()
 
 # dist_build makes the disk (after dos_build, which builds the .COM files, so
 # that two builds never run in one folder at once); dist_disk checks the

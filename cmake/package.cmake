@@ -1,24 +1,39 @@
 # What `cmake --install` puts under the prefix, and the Debian package that
 # `cpack -G DEB` makes from the same rules:
 #   bin/kxsetenv
-#   share/man/man1/kxsetenv.1          (gzipped in the package)
-#   share/doc/kxsetenv/                README.md, KXSETENV.TXT, KXSETENV.COM,
-#                                      copyright, changelog.gz, and the
-#                                      pictures the README shows, at the place
-#                                      it links them (docs/screens/*.svg)
+#   share/man/man1/kxsetenv.1          (gzipped in the package), naming the
+#                                      prefix's folders below
+#   share/kxsetenv/                    KXSETENV.COM, and the release disk
+#                                      KXSETUP.IMG where mtools and dosfstools
+#                                      are there to make it
+#   share/doc/kxsetenv/                README.md (its links to files that are
+#                                      not installed made plain text),
+#                                      KXSETENV.TXT, copyright, changelog.gz,
+#                                      and the pictures the README shows, at
+#                                      the place it links them
+#                                      (docs/screens/*.svg)
 
 include(GNUInstallDirs)
+set(KX_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/kxsetenv)
 
 if(TARGET kxsetenv)
   install(TARGETS kxsetenv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(FILES ${CMAKE_SOURCE_DIR}/docs/kxsetenv.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT
-              ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
+install(FILES ${CMAKE_SOURCE_DIR}/docs/KXSETENV.TXT ${CMAKE_SOURCE_DIR}/cmake/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README and the man page are written at install time, when the prefix
+# is known (cmake --install --prefix DIR gives it only then).
+install(CODE "set(KX_SOURCE_DIR \"${CMAKE_SOURCE_DIR}\")
+set(KX_DOCDIR \"${CMAKE_INSTALL_DOCDIR}\")
+set(KX_DATADIR \"${KX_INSTALL_DATADIR}\")
+set(KX_MANDIR \"${CMAKE_INSTALL_MANDIR}\")
+include(\"${CMAKE_SOURCE_DIR}/cmake/install_texts.cmake\")")
 # The DOS program is part of the default build: a build that lacks it
 # cannot be installed.
-install(FILES ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_BINARY_DIR}/dos/KXSETENV.COM DESTINATION ${KX_INSTALL_DATADIR})
+if(KX_DIST_IN_ALL)
+  install(FILES ${KX_DIST_DIR}/KXSETUP.IMG DESTINATION ${KX_INSTALL_DATADIR})
+endif()
 file(GLOB kx_readme_pictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/screens/*.svg)
 install(FILES ${kx_readme_pictures} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs/screens)
 
@@ -61,9 +76,10 @@ each of them. It runs the DOS program on a simulated PC: its text screen in
 the terminal, DOS drives kept in host folders, and a simulated card on a
 simulated bus.
 .
-The DOS program itself, KXSETENV.COM, and its guide are in
-/usr/share/doc/kxsetenv.")
+The DOS program itself, KXSETENV.COM, is in /usr/share/kxsetenv, and its
+guide in /usr/share/doc/kxsetenv.")
 # Debian wants the man page compressed; `cmake --install` leaves it plain.
+# The same script refuses a package whose dependencies cannot be computed.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/package_compress.cmake)
 include(CPack)
 
@@ -88,5 +104,9 @@ if(KX_TESTS AND NOT KX_SANITIZE)
                      --build ${CMAKE_BINARY_DIR} --cpack ${CMAKE_CPACK_COMMAND}
                      --cmake ${CMAKE_COMMAND})
     set_tests_properties(package_fresh PROPERTIES TIMEOUT 900)
+    add_test(NAME package_without_test_frameworks
+             COMMAND ${KX_PYTHON3_PACKAGE} ${CMAKE_SOURCE_DIR}/tests/dist/package_test.py bare
+                     --build ${CMAKE_BINARY_DIR} --cmake ${CMAKE_COMMAND})
+    set_tests_properties(package_without_test_frameworks PROPERTIES TIMEOUT 900)
   endif()
 endif()

@@ -54,6 +54,11 @@ env "${settings[@]}" "$root/build/kxsetenv" --drive "C=$drive" "$@" || status=$?
 # Status 2: kxsetenv did not run (a terminal it cannot draw on, a usage
 # error); its message says why, and there is no run to show.
 if [ $status -eq 2 ]; then
+  again_args=("$@")
+  [ $again -eq 1 ] && again_args=(--again "$@")
+  shown=
+  [ ${#again_args[@]} -gt 0 ] && shown=$(printf ' %q' "${again_args[@]}")
+  echo "demo.sh: to run it again: bash scripts/demo.sh$shown" >&2
   exit $status
 fi
 echo

@@ -103,7 +103,7 @@ check "formatting" bash -c "cd '$root' && git ls-files '*.cpp' '*.h' '*.cc' | xa
 
 echo "== build and test"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKX_TESTS=ON -DKX_BENCH=ON >/dev/null
+  -DKX_TESTS=ON -DKX_BENCH=ON -DKX_REQUIRE_TEST_FRAMEWORKS=ON >/dev/null
 # The core keeps one brace style: every body of an if, for or while in
 # braces (clang-format 14 cannot insert them; clang-tidy checks it).
 check "core braces" bash -c "cd '$root' && clang-tidy -p build --quiet \
@@ -119,7 +119,7 @@ fi
 
 echo "== the same under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKX_SANITIZE=ON \
-  -DKX_TESTS=ON -DKX_BENCH=OFF >/dev/null
+  -DKX_TESTS=ON -DKX_BENCH=OFF -DKX_REQUIRE_TEST_FRAMEWORKS=ON >/dev/null
 if ninja -C "$root/build-asan"; then
   run_ctest sanitizers "$root/build-asan" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 else

@@ -2,11 +2,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,74 @@ void check_standard_output_at_exit() {
     std::_Exit(2);
 }
 
+// What a run on DOSBox's drives tells at its end: DOSBox runs its
+// configuration's [autoexec] section, not the start-up file the program
+// saved, so a saved line takes effect there only when that section calls
+// the file.  The file is compared as it was before the run.
+struct DosboxWatch {
+    const host::DosboxConf *conf = nullptr;
+    char drive = 'C';
+    std::string path;
+    std::string before;
+    bool existed = false;
+};
+
+bool read_whole(const std::string &path, std::string &text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+// AUTOEXEC.BAT in a drive's folder, whatever the case of its name.
+std::string startup_file_in(const std::string &folder) {
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        for (char &c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (name == "AUTOEXEC.BAT")
+            return it->path().string();
+    }
+    return folder + "/AUTOEXEC.BAT";
+}
+
+// The start-up file the program edits is on COMSPEC's drive.
+DosboxWatch watch_dosbox_drive(const host::Options &options) {
+    DosboxWatch watch;
+    if (options.dosbox_conf.empty())
+        return watch;
+    const char *comspec = std::getenv("COMSPEC");
+    if (comspec && std::isalpha(static_cast<unsigned char>(comspec[0])) && comspec[1] == ':')
+        watch.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(comspec[0])));
+    for (const auto &[letter, folder] : options.dosbox.drives) {
+        const auto &given = options.config.drives;
+        const bool from_conf = std::any_of(given.begin(), given.end(), [&](const auto &d) {
+            return d.first == letter && d.second == folder;
+        });
+        if (letter == watch.drive && from_conf) {
+            watch.conf = &options.dosbox;
+            watch.path = startup_file_in(folder);
+            watch.existed = read_whole(watch.path, watch.before);
+        }
+    }
+    return watch;
+}
+
+void tell_dosbox_users(const DosboxWatch &watch) {
+    if (!watch.conf)
+        return;
+    std::string after;
+    const bool exists = read_whole(
+        startup_file_in(std::filesystem::path(watch.path).parent_path().string()), after);
+    const bool saved = exists && (!watch.existed || after != watch.before);
+    if (saved && !host::autoexec_takes_setting(*watch.conf, watch.drive))
+        std::fprintf(stderr, "kxsetenv: %s\n",
+                     host::missing_call_note(*watch.conf, watch.drive).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -126,6 +198,8 @@ int main(int argc, char **argv) {
         std::fputs(host::version_text().c_str(), stdout);
         return 0;
     }
+    for (const std::string &note : options.dosbox.notes)
+        std::fprintf(stderr, "kxsetenv: %s\n", note.c_str());
     std::atexit(close_records_at_exit);
     if (!open_record(g_screens, options.screens_file) || !open_record(g_trace, options.trace_file))
         return 2;
@@ -159,6 +233,7 @@ int main(int argc, char **argv) {
         program_argv.push_back(a.data());
     program_argv.push_back(nullptr);
 
+    const DosboxWatch dosbox = watch_dosbox_drive(options);
     if (config.headless)
         host::install_end_signal_handlers();
     host::start(config);
@@ -167,5 +242,7 @@ int main(int argc, char **argv) {
     host::stop();
     host::end_signal_point();  // a signal held over the last file change ends the run now
     term::close();
-    return close_records() ? 0 : 2;
+    const bool whole = close_records();
+    tell_dosbox_users(dosbox);
+    return whole ? 0 : 2;
 }

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "platform/host/keyscript.h"
 
@@ -222,107 +224,167 @@ std::vector<std::string> split_command_tail(const std::string &tail) {
     return std::vector<std::string>(words, words + count);
 }
 
+namespace {
+
+// ---- the host's options, one row each ----
+
+bool set_display(const std::string &value, Options &o, std::string &error) {
+    static const std::pair<const char *, Display> kinds[] = {{"vga", Display::vga},
+                                                             {"ega", Display::ega},
+                                                             {"cga", Display::cga},
+                                                             {"mono", Display::mono}};
+    for (const auto &[kind, display] : kinds)
+        if (lower(value) == kind) {
+            o.config.display = display;
+            return true;
+        }
+    return fail(error, "--display " + value + ": expected vga, ega, cga or mono");
+}
+
+bool set_card(const std::string &value, Options &o, std::string &error) {
+    return parse_card_spec(value, o.config.card, error);
+}
+
+struct HostOption {
+    const char *name;  // "--help"
+    char short_name;   // 'h' for -h, or 0
+    // A flag sets `flag`; an option with a value sets `file`, or calls `take`.
+    bool Options::*flag;
+    std::string Options::*file;
+    bool (*take)(const std::string &value, Options &o, std::string &error);
+};
+
+constexpr HostOption host_options[] = {
+    {"--help", 'h', &Options::help, nullptr, nullptr},
+    {"--version", 'V', &Options::version, nullptr, nullptr},
+    {"--drive", 0, nullptr, nullptr, add_drive},
+    {"--card", 0, nullptr, nullptr, set_card},
+    {"--display", 0, nullptr, nullptr, set_display},
+    {"--keys", 0, nullptr, &Options::keys_file, nullptr},
+    {"--screens", 0, nullptr, &Options::screens_file, nullptr},
+    {"--trace-ports", 0, nullptr, &Options::trace_file, nullptr},
+    {"--dosbox-conf", 0, nullptr, &Options::dosbox_conf, nullptr},
+};
+
+// The option `name` stands for: its whole name, or a prefix of one only,
+// as getopt_long takes them.  Null, with the error, for none or several.
+const HostOption *find_option(const std::string &name, std::string &error) {
+    std::vector<const HostOption *> found;
+    for (const HostOption &option : host_options) {
+        if (name == option.name)
+            return &option;
+        if (std::string_view(option.name).substr(0, name.size()) == name)
+            found.push_back(&option);
+    }
+    if (found.size() == 1)
+        return found[0];
+    if (found.empty()) {
+        fail(error, "unknown option " + name + " (see --help)");
+        return nullptr;
+    }
+    std::string candidates;
+    for (size_t i = 0; i < found.size(); ++i)
+        candidates += (i == 0                  ? ""
+                       : i + 1 == found.size() ? " or "
+                                               : ", ") +
+                      std::string(found[i]->name);
+    fail(error, "option " + name + " is ambiguous: " + candidates);
+    return nullptr;
+}
+
+// One option at argv[i], with its value inline (--name=value) or, for an
+// option that takes one, in the next argument, which `i` then passes.
+bool take_option(int argc, const char *const *argv, int &i, Options &o, std::string &error) {
+    const std::string arg = argv[i];
+    const size_t eq = arg.find('=');
+    const bool inline_value = eq != std::string::npos;
+    std::string value = inline_value ? arg.substr(eq + 1) : std::string();
+    const HostOption *option = nullptr;
+    if (arg.size() == 2 && arg[0] == '-' && arg[1] != '-') {
+        for (const HostOption &o_ : host_options)
+            if (o_.short_name == arg[1])
+                option = &o_;
+    } else {
+        option = find_option(arg.substr(0, eq), error);
+        if (!option)
+            return false;
+    }
+    const std::string name = option->name;
+    if (option->flag) {
+        if (inline_value)
+            return fail(error, name + " takes no value");
+        o.*option->flag = true;
+        return true;
+    }
+    if (!inline_value) {
+        if (i + 1 >= argc || std::string(argv[i + 1]).compare(0, 2, "--") == 0)
+            return fail(error, name + " needs a value");
+        value = argv[++i];
+    }
+    if (option->take)
+        return option->take(value, o, error);
+    if (value.empty())
+        return fail(error, name + " needs a file");
+    o.*option->file = value;
+    return true;
+}
+
+// The host's options begin with "--", and -h and -V stand for --help and
+// --version; anything else before "--" is the program's.
+bool is_host_option(const std::string &arg) {
+    if (arg.size() > 2 && arg.compare(0, 2, "--") == 0)
+        return true;
+    return arg == "-h" || arg == "-V";
+}
+
+// Drive C, when no --drive C gives it: the DOSBox configuration's, or the
+// current directory when it looks like a DOS drive.
+bool add_drives_not_given(Options &o, std::string &error) {
+    for (const auto &[letter, folder] : o.dosbox.drives) {
+        const bool given = std::any_of(o.config.drives.begin(), o.config.drives.end(),
+                                       [&](const auto &d) { return d.first == letter; });
+        if (!given)
+            o.config.drives.emplace_back(letter, folder);
+    }
+    const bool has_c = std::any_of(o.config.drives.begin(), o.config.drives.end(),
+                                   [](const auto &d) { return d.first == 'C'; });
+    if (has_c)
+        return true;
+    std::error_code ec;
+    auto cwd = std::filesystem::current_path(ec);
+    if (ec)
+        return fail(error, "the current directory cannot be found for drive C: " + ec.message());
+    if (!looks_like_dos_drive(cwd))
+        return fail(error, "no --drive C=DIR is given, and the current directory " + cwd.string() +
+                               " holds no AUTOEXEC.BAT, CONFIG.SYS or COMMAND.COM, so it is "
+                               "not taken as drive C: name the folder that is drive C "
+                               "with --drive C=DIR");
+    o.config.drives.insert(o.config.drives.begin(), {'C', cwd.string()});
+    return true;
+}
+
+}  // namespace
+
 bool parse_options(int argc, const char *const *argv, Options &o, std::string &error) {
     o = Options{};
     o.config.headless = false;
-    bool ended = false;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (ended || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            o.program_args.push_back(arg);
-            continue;
-        }
+        const std::string arg = argv[i];
         if (arg == "--") {
-            ended = true;
-            continue;
+            o.program_args.insert(o.program_args.end(), argv + i + 1, argv + argc);
+            break;
         }
-        size_t eq = arg.find('=');
-        std::string name = arg.substr(0, eq);
-        bool inline_value = eq != std::string::npos;
-        std::string value = inline_value ? arg.substr(eq + 1) : std::string();
-        auto flag = [&](bool &target) {
-            if (inline_value)
-                return fail(error, name + " takes no value");
-            target = true;
-            return true;
-        };
-        auto take_value = [&]() {
-            if (inline_value)
-                return true;
-            if (i + 1 >= argc || std::string(argv[i + 1]).compare(0, 2, "--") == 0)
-                return fail(error, name + " needs a value");
-            value = argv[++i];
-            return true;
-        };
-        if (name == "--help") {
-            if (!flag(o.help))
-                return false;
-        } else if (name == "--version") {
-            if (!flag(o.version))
-                return false;
-        } else if (name == "--drive") {
-            if (!take_value() || !add_drive(value, o, error))
-                return false;
-        } else if (name == "--card") {
-            if (!take_value())
-                return false;
-            if (!parse_card_spec(value, o.config.card, error))
-                return false;
-        } else if (name == "--display") {
-            if (!take_value())
-                return false;
-            std::string kind = lower(value);
-            if (kind == "vga")
-                o.config.display = Display::vga;
-            else if (kind == "ega")
-                o.config.display = Display::ega;
-            else if (kind == "cga")
-                o.config.display = Display::cga;
-            else if (kind == "mono")
-                o.config.display = Display::mono;
-            else
-                return fail(error, "--display " + value + ": expected vga, ega, cga or mono");
-        } else if (name == "--keys") {
-            if (!take_value())
-                return false;
-            if (value.empty())
-                return fail(error, "--keys needs a file");
-            o.keys_file = value;
-        } else if (name == "--screens") {
-            if (!take_value())
-                return false;
-            if (value.empty())
-                return fail(error, "--screens needs a file");
-            o.screens_file = value;
-        } else if (name == "--trace-ports") {
-            if (!take_value())
-                return false;
-            if (value.empty())
-                return fail(error, "--trace-ports needs a file");
-            o.trace_file = value;
-        } else {
-            return fail(error, "unknown option " + name + " (see --help)");
-        }
+        if (!is_host_option(arg))
+            o.program_args.push_back(arg);
+        else if (!take_option(argc, argv, i, o, error))
+            return false;
     }
     if (o.help || o.version)
         return true;
-    bool has_c = false;
-    for (const auto &d : o.config.drives)
-        has_c = has_c || d.first == 'C';
-    if (!has_c) {
-        std::error_code ec;
-        auto cwd = std::filesystem::current_path(ec);
-        if (ec)
-            return fail(error,
-                        "the current directory cannot be found for drive C: " + ec.message());
-        if (!looks_like_dos_drive(cwd))
-            return fail(error, "no --drive C=DIR is given, and the current directory " +
-                                   cwd.string() +
-                                   " holds no AUTOEXEC.BAT, CONFIG.SYS or COMMAND.COM, so it is "
-                                   "not taken as drive C: name the folder that is drive C "
-                                   "with --drive C=DIR");
-        o.config.drives.insert(o.config.drives.begin(), {'C', cwd.string()});
-    }
+    if (!o.dosbox_conf.empty() && !read_dosbox_conf(o.dosbox_conf, o.dosbox, error))
+        return false;
+    if (!add_drives_not_given(o, error))
+        return false;
     o.config.current_drive = 'C';
     if (!o.keys_file.empty() && !read_key_script(o.keys_file, o, error))
         return false;
@@ -330,16 +392,18 @@ bool parse_options(int argc, const char *const *argv, Options &o, std::string &e
 }
 
 std::string usage_text() {
-    return "Usage: kxsetenv [HOST OPTIONS] [--] [pathname] [/Axxxx] [/In]\n"
+    return "Usage: kxsetenv [HOST OPTIONS] [--] [pathname] [/Axxxx] [/In] ['/?']\n"
            "\n"
            "Runs the Korimundaplex environment set-up program on a simulated PC, drawing\n"
-           "its screen in this terminal.  Arguments that begin with -- are the host's;\n"
-           "the rest is the program's own command line.  -- ends the host's options.\n"
+           "its screen in this terminal.  Arguments that begin with -- are the host's\n"
+           "(a long option may be cut to any prefix that names it alone), and so are\n"
+           "-h and -V; the rest is the program's own command line.  -- ends the host's\n"
+           "options: a path that begins with - goes after it.\n"
            "As under DOS, the program gets its arguments as one command tail, each\n"
            "after a blank, cut at 126 characters, and split again at blanks and tabs.\n"
            "\n"
-           "  --help                 this text\n"
-           "  --version              the version\n"
+           "  -h, --help             this text\n"
+           "  -V, --version          the version\n"
            "  --drive L=DIR          drive L is the folder DIR (repeatable); without a\n"
            "                         --drive C, drive C is the current directory, and\n"
            "                         only when it holds an AUTOEXEC.BAT, CONFIG.SYS or\n"
@@ -357,6 +421,10 @@ std::string usage_text() {
            "                         after the last ends with status 3\n"
            "  --screens FILE         a snapshot of the screen at every key wait and at exit\n"
            "  --trace-ports FILE     every port access, in order\n"
+           "  --dosbox-conf FILE     the drives the mount lines of FILE's [autoexec]\n"
+           "                         section give, where no --drive names the letter;\n"
+           "                         after a save, a note when that section does not\n"
+           "                         call C:\\AUTOEXEC.BAT\n"
            "\n"
            "Key files: key names (Enter Esc Up Down Left Right Home End Ins Del Backspace\n"
            "Tab CtrlEnd Space), BIOS key codes (0x1C0D) and \"quoted text\"; # comments.\n"
@@ -366,7 +434,8 @@ std::string usage_text() {
            "the terminal's terminfo entry; NO_COLOR (not empty): no colours, the screen\n"
            "as a monochrome display shows it; the locale (LC_ALL, LC_CTYPE, LANG):\n"
            "outside UTF-8, line drawing and ASCII.  A terminal under 80x25 is asked to\n"
-           "grow to it (CSI 8;25;80t).\n"
+           "grow to it (CSI 8;25;80t: urxvt does, xterm only with allowWindowOps;\n"
+           "kitty, tmux and screen do not), and one that grew is put back at the end.\n"
            "\n"
            "Exit status: 0 when the program ends; 2 for a usage error (a key file over\n"
            "1 MiB too, a terminal that stays under 80x25 or cannot be drawn on), when\n"

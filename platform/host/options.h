@@ -1,15 +1,18 @@
 // The host program's own options.
 //
 // Arguments that begin with "--" belong to the host and are taken out of
-// the command line; "--" alone ends them.  Everything else, in order, is the
-// program's own command line.  An option's value follows as the next
-// argument or after "=" (--drive C=/tmp or --drive=C=/tmp).
+// the command line, as are -h and -V (--help, --version); "--" alone ends
+// them.  Everything else, in order, is the program's own command line.  A
+// long option may be cut to any prefix that names it alone.  An option's
+// value follows as the next argument or after "=" (--drive C=/tmp or
+// --drive=C=/tmp).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/command_tail.h"
+#include "platform/host/dosbox_conf.h"
 #include "platform/host/machine.h"
 
 namespace host {
@@ -22,6 +25,10 @@ struct Options {
     std::string keys_file;
     std::string screens_file;
     std::string trace_file;
+    // --dosbox-conf: the drives its [autoexec] section mounts, where no
+    // --drive names the letter, and what the run tells of it at the end.
+    std::string dosbox_conf;
+    DosboxConf dosbox;
     // The program's arguments, argv[0] not included.
     std::vector<std::string> program_args;
 };

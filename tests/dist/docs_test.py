@@ -15,7 +15,11 @@
   `kxsetenv --version` names it.
 - The README's pictures are all kept in docs/screens, and every picture
   there is shown.
-- Every /? in the README is quoted for the shell.
+- Every /? in the README is quoted for the shell; the README begins with a
+  sentence, then the two commands, and its set-up note names every set-up
+  script the test command runs and the FreeDOS floppy.
+- README.TXT fits a 25-line screen; the guide tells DOSBox users what DOSBox
+  needs, and the demo drive's PATH keeps Z:\\.
 - The largest AUTOEXEC.BAT that the README and the guide promise the DOS
   program edits is no larger than the build's own figure, and the free
   memory they say it needs no smaller (build/dos/KXSETENV.COM.limits).
@@ -116,6 +120,10 @@ class Guide(unittest.TestCase):
                     self.assertLessEqual(len(line), 78, "line %d is %d columns" % (n, len(line)))
                     self.assertTrue(all(b >= 0x20 for b in line),
                                     "a control character in line %d" % n)
+                # TYPE shows the disk's README whole on a 25-line screen,
+                # with the command line above and the prompt below.
+                if path == DISK_README:
+                    self.assertLessEqual(len(lines), 23)
                 # Code page 437, not UTF-8: a box-drawing or shade character in
                 # UTF-8 starts with E2 94, E2 95 or E2 96, which would show as
                 # three characters in DOS.
@@ -135,6 +143,19 @@ class Guide(unittest.TestCase):
             self.assertIn(fact, note)
         # The base address error box sends the user to the valid range.
         self.assertIn("valid range", note)
+
+    def test_dosbox_users_are_told_what_dosbox_needs(self):
+        text = words(self.data.decode("cp437"))
+        section = text[text.index("In DOSBox ─"):text.index("On this disk ─")]
+        for fact in ("[autoexec]", "call C:\\AUTOEXEC.BAT", "SET COMSPEC=C:\\COMMAND.COM",
+                     "Error in accessing Z:\\AUTOEXEC.BAT", "Z:\\", "Alt-Pause"):
+            self.assertIn(fact, text if fact == "Alt-Pause" else section)
+        # The demo drive's PATH keeps DOSBox's own commands.
+        demo = (ROOT / "demo" / "template" / "C" / "AUTOEXEC.BAT").read_bytes().decode("cp437")
+        paths = [l for l in demo.split("\r\n") if l.upper().startswith("PATH ")]
+        self.assertTrue(paths)
+        for line in paths:
+            self.assertIn("Z:\\", line.upper().split(";") + [line.upper().split()[-1]])
 
     def test_its_command_line_is_the_programs(self):
         text = self.data.decode("cp437")
@@ -207,12 +228,23 @@ class Readme(unittest.TestCase):
             self.assertEqual(outside_shell_quotes(line, "/?"), [],
                              "README line %d: /? unquoted: %s" % (n, line))
 
-    def test_the_first_lines_are_the_two_commands(self):
-        first = self.text.splitlines()[:2]
-        self.assertTrue(first[0].startswith("    bash scripts/demo.sh "))
-        self.assertTrue(first[1].startswith("    bash scripts/test.sh "))
+    def test_a_sentence_then_the_two_commands(self):
+        first = self.text.splitlines()[:4]
+        self.assertRegex(first[0], r"^[A-Z`][^#|].*[a-z)`]\.$", "the first line is no sentence")
+        self.assertEqual(first[1], "")
+        self.assertTrue(first[2].startswith("    bash scripts/demo.sh "))
+        self.assertTrue(first[3].startswith("    bash scripts/test.sh "))
         for script in ("demo.sh", "test.sh"):
             self.assertTrue((ROOT / "scripts" / script).exists())
+
+    def test_the_set_up_note_names_every_script_test_sh_runs(self):
+        test_sh = (ROOT / "scripts" / "test.sh").read_text(encoding="utf-8")
+        scripts = set(re.findall(r"scripts/(setup-[a-z-]+\.sh)", test_sh))
+        self.assertTrue(scripts)
+        note = self.text[:self.text.index("\n# ")]
+        for script in scripts:
+            self.assertIn("scripts/" + script, note)
+        self.assertIn("KX_FREEDOS_IMG", note)
 
 
 class DosFigures(unittest.TestCase):
@@ -256,8 +288,9 @@ class ManPage(unittest.TestCase):
     def test_names_every_host_option(self):
         out = subprocess.run([str(BUILD / "kxsetenv"), "--help"], stdout=subprocess.PIPE,
                              text=True, timeout=60)
-        options = set(re.findall(r"^  (--[a-z-]+)", out.stdout, re.M))
-        self.assertGreaterEqual(options, {"--help", "--drive", "--card", "--keys"})
+        options = set(re.findall(r"^  (?:-[a-zA-Z], )?(--[a-z-]+)", out.stdout, re.M))
+        self.assertGreaterEqual(options, {"--help", "--version", "--drive", "--card", "--keys",
+                                          "--dosbox-conf"})
         page = MAN.read_text(encoding="utf-8").replace("\\-", "-")
         for option in options:
             self.assertIn(option, page)

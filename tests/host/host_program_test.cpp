@@ -210,6 +210,47 @@ TEST_F(HostProgram, BareRunOutsideADosDriveIsRefused) {
     EXPECT_TRUE(fs::exists(dir_ / "drive" / "KORIMUND" / "ZENTROVA.CFG"));
 }
 
+// On a DOSBox configuration's drive C, a run that saved names the line its
+// [autoexec] section lacks; with that line, or without a save, nothing.
+// The configuration itself is never written.
+TEST_F(HostProgram, DosboxConfigurationDrivesAndTheMissingCall) {
+    std::ofstream(dir_ / "keys") << kWholeRun;
+    std::ofstream(dir_ / "esc") << "Enter Esc\n";
+    const std::string note =
+        "kxsetenv: DOSBox runs the [autoexec] section of " + path("dosbox.conf") +
+        ", not C:\\AUTOEXEC.BAT: add the line \"call C:\\AUTOEXEC.BAT\" to that section for the "
+        "new KORIMUNDX to take effect there\n";
+    const struct {
+        const char *autoexec;
+        const char *keys;
+        bool told;
+    } cases[] = {
+        {"mount c \"drive\"\nc:\n", "keys", true},
+        {"mount c drive\ncall C:\\AUTOEXEC.BAT\n", "keys", false},
+        {"mount c drive\n", "esc", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.autoexec);
+        const std::string conf = std::string("[sdl]\nfullscreen=false\n[autoexec]\n") + c.autoexec;
+        std::ofstream(dir_ / "dosbox.conf", std::ios::binary) << conf;
+        prepare_drive();
+        // Run from elsewhere: the drive comes from the configuration.
+        fs::create_directories(dir_ / "elsewhere");
+        std::remove(path("err").c_str());
+        const std::string cmd =
+            "cd '" + path("elsewhere") + "' && env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' '" +
+            binary + "' --dosbox-conf '" + path("dosbox.conf") + "' --keys '" + path(c.keys) +
+            "' </dev/null >'" + path("out") + "' 2>'" + path("err") + "'";
+        const int st = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(st));
+        EXPECT_EQ(WEXITSTATUS(st), 0) << read("err");
+        EXPECT_EQ(read("drive/AUTOEXEC.BAT") != kStartup, std::string(c.keys) == "keys");
+        EXPECT_EQ(read("err"), c.told ? note : "");
+        EXPECT_EQ(read("dosbox.conf"), conf);
+        EXPECT_TRUE(fs::is_empty(dir_ / "elsewhere"));
+    }
+}
+
 TEST_F(HostProgram, HeadlessRunWritesItsFiles) {
     std::ofstream(dir_ / "keys")
         << "Enter  # the introduction\nEsc    # leave at the base address\n";

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -383,6 +385,154 @@ TEST(CommandTail, JoinedCutAndSplitAsDosDoes) {
 TEST_F(Options, UnknownOption) {
     EXPECT_EQ(fails({"--colour"}), "unknown option --colour (see --help)");
     EXPECT_EQ(fails({"--keys-file=x"}), "unknown option --keys-file (see --help)");
+}
+
+// As getopt_long: -h and -V, any prefix that names one option alone, and
+// the candidates of one that names several.  After --, everything is the
+// program's, a path that begins with - too.
+TEST_F(Options, ShortNamesAndPrefixes) {
+    const struct {
+        std::vector<std::string> args;
+        bool help, version;
+    } taken[] = {
+        {{"-h"}, true, false},      {{"-V"}, false, true},          {{"--hel"}, true, false},
+        {{"--h"}, true, false},     {{"--vers"}, false, true},      {{"--help"}, true, false},
+        {{"-h", "-V"}, true, true}, {{"/A300", "-V"}, false, true},
+    };
+    for (const auto &c : taken) {
+        SCOPED_TRACE(c.args[0]);
+        std::vector<std::string> all{"kxsetenv"};
+        all.insert(all.end(), c.args.begin(), c.args.end());
+        std::vector<const char *> argv;
+        for (const auto &a : all)
+            argv.push_back(a.c_str());
+        ASSERT_TRUE(host::parse_options(static_cast<int>(argv.size()), argv.data(), o, error))
+            << error;
+        EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.version, c.version);
+    }
+    ASSERT_TRUE(
+        parse({"--disp", "mono", "--dr=D=" + path("d"), "--tr", path("t"), "--sc=" + path("s")}))
+        << error;
+    EXPECT_EQ(o.config.display, host::Display::mono);
+    EXPECT_EQ(o.config.drives.back().first, 'D');
+    EXPECT_EQ(o.trace_file, path("t"));
+    EXPECT_EQ(o.screens_file, path("s"));
+    EXPECT_EQ(fails({"--d", "x"}), "option --d is ambiguous: --drive, --display or --dosbox-conf");
+    EXPECT_EQ(fails({"--di=cga", "--d=x"}),
+              "option --d is ambiguous: --drive, --display or --dosbox-conf");
+    EXPECT_EQ(fails({"--hel=1"}), "--help takes no value");
+    EXPECT_EQ(fails({"--helpx"}), "unknown option --helpx (see --help)");
+
+    ASSERT_TRUE(parse({"/I5", "--", "-h", "-V", "--hel", "-x"})) << error;
+    EXPECT_FALSE(o.help || o.version);
+    EXPECT_EQ(o.program_args, (std::vector<std::string>{"/I5", "-h", "-V", "--hel", "-x"}));
+    // Only -h and -V of the single dashes: -H, -v and -hV are the program's.
+    ASSERT_TRUE(parse({"-H", "-v", "-hV"})) << error;
+    EXPECT_FALSE(o.help || o.version);
+    EXPECT_EQ(o.program_args, (std::vector<std::string>{"-H", "-v", "-hV"}));
+}
+
+// The drives of a DOSBox configuration: the mount lines of its [autoexec]
+// section as DOSBox reads them, each letter a --drive does not name.
+TEST_F(Options, DosboxConfiguration) {
+    fs::create_directories(dir_ / "conf" / "rel");
+    fs::create_directories(dir_ / "with blank");
+    fs::create_directories(dir_ / "home" / "dos");
+    const std::string home_before = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", path("home").c_str(), 1);
+    struct Case {
+        const char *name;
+        std::string text;
+        std::vector<std::pair<char, std::string>> drives;  // relative to the test's folder
+        size_t notes;
+    } cases[] = {
+        {"quoted",
+         "[autoexec]\nmount c \"" + path("with blank") + "\"\n",
+         {{'C', "with blank"}},
+         0},
+        {"home", "[AutoExec]\r\n@MOUNT C: ~/dos -t dir\r\n", {{'C', "home/dos"}}, 0},
+        {"relative", "[autoexec]\nmount c rel\nmount d ../d\n", {{'C', "conf/rel"}, {'D', "d"}}, 0},
+        {"cdrom and image",
+         "[autoexec]\nmount c rel\nmount d ../d -t cdrom\nimgmount e disk.img\n"
+         "mount f ../d -t overlay\nmount g ../d -ro\n",
+         {{'C', "conf/rel"}},
+         4},
+        {"floppy, switches first",
+         "[autoexec]\nmount -t floppy a ../d\nmount c rel -label X\n",
+         {{'A', "d"}, {'C', "conf/rel"}},
+         0},
+        {"two sections, comments",
+         "[sdl]\nmount c rel\n[autoexec]\n# mount d ../d\n% x\nmount c rel\n[dos]\nx=1\n"
+         "[autoexec]\nmount d ../d\n",
+         {{'C', "conf/rel"}, {'D', "d"}},
+         0},
+        {"remounted, unmounted",
+         "[autoexec]\nmount c ../d\nmount d ../d\nmount -u d\nmount c rel\n",
+         {{'C', "conf/rel"}},
+         0},
+        {"missing folder", "[autoexec]\nmount c rel\nmount d nowhere\n", {{'C', "conf/rel"}}, 1},
+        {"no [autoexec]", "[sdl]\nfullscreen=false\n", {}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        host::DosboxConf conf;
+        write("conf/dosbox.conf", c.text);
+        ASSERT_TRUE(host::read_dosbox_conf(path("conf/dosbox.conf"), conf, error)) << error;
+        ASSERT_EQ(conf.drives.size(), c.drives.size());
+        for (size_t i = 0; i < c.drives.size(); ++i) {
+            EXPECT_EQ(conf.drives[i].first, c.drives[i].first);
+            EXPECT_EQ(fs::path(conf.drives[i].second), fs::path(path(c.drives[i].second)));
+        }
+        EXPECT_EQ(conf.notes.size(), c.notes);
+        for (const auto &note : conf.notes)
+            EXPECT_EQ(note.rfind(path("conf/dosbox.conf"), 0), 0u) << note;
+    }
+    ::setenv("HOME", home_before.c_str(), 1);
+
+    // Through the options: an explicit --drive wins, and C needs no
+    // start-up file in the current directory.
+    write("conf/dosbox.conf", "[autoexec]\nmount c rel\nmount d ../d\n");
+    fs::current_path(dir_ / "d");
+    ASSERT_TRUE(parse({"--dosbox-conf", path("conf/dosbox.conf"), "--drive", "D=" + path("c")}))
+        << error;
+    ASSERT_EQ(o.config.drives.size(), 2u);
+    EXPECT_EQ(o.config.drives[0], (std::pair<char, std::string>{'D', path("c")}));
+    EXPECT_EQ(o.config.drives[1].first, 'C');
+    EXPECT_EQ(fs::path(o.config.drives[1].second), fs::path(path("conf/rel")));
+    EXPECT_EQ(fails({"--dosbox-conf", path("missing.conf")}),
+              "--dosbox-conf " + path("missing.conf") + ": cannot be read");
+    EXPECT_EQ(fails({"--dosbox-conf", path("conf")}),
+              "--dosbox-conf " + path("conf") + ": cannot be read");
+    EXPECT_EQ(fails({"--dosbox-conf="}), "--dosbox-conf needs a file");
+}
+
+// Whether a saved line takes effect in DOSBox: its [autoexec] section
+// calls the start-up file, or sets the variable itself.
+TEST(DosboxConf, AutoexecTakesTheSetting) {
+    const struct {
+        const char *lines;
+        bool takes;
+    } cases[] = {
+        {"mount c /tmp\nc:\n", false},      {"call C:\\AUTOEXEC.BAT\n", true},
+        {"@call c:\\autoexec.bat\n", true}, {"CALL C:\\AUTOEXEC\n", true},
+        {"C:\\AUTOEXEC.BAT\n", true},       {"call D:\\AUTOEXEC.BAT\n", false},
+        {"call C:\\AUTOEXEC.BAK\n", false}, {"set KORIMUNDX=C:\\KORIMUND A2AD6 I10\n", true},
+        {"set KORIMUNDXY=1\n", false},      {"# call C:\\AUTOEXEC.BAT\n", false},
+    };
+    const std::string file =
+        (fs::temp_directory_path() / ("kx_dosbox_" + std::to_string(::getpid()) + ".conf"))
+            .string();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines);
+        std::ofstream(file, std::ios::binary) << "[autoexec]\n"
+                                              << c.lines << "[sdl]\ncall C:\\AUTOEXEC.BAT\n";
+        host::DosboxConf conf;
+        std::string error;
+        ASSERT_TRUE(host::read_dosbox_conf(file, conf, error)) << error;
+        EXPECT_EQ(host::autoexec_takes_setting(conf, 'C'), c.takes);
+    }
+    fs::remove(file);
 }
 
 }  // namespace

@@ -423,6 +423,25 @@ TEST(Pty, SmallTerminalIsAskedToGrowThenRefused) {
               "kxsetenv: the terminal is 80x24; it must be at least 80x25, and it did not grow "
               "when asked");
     EXPECT_NE(message.find("80 columns wide and 25 lines high"), std::string::npos);
+    // What works: xterm's resource or its geometry; around a tmux or screen
+    // pane, an outer window a line taller.
+    EXPECT_NE(message.find("XTerm*allowWindowOps: true"), std::string::npos);
+    EXPECT_NE(message.find("xterm -geometry 80x25"), std::string::npos);
+    const struct {
+        const char *tmux, *sty, *names;
+    } inside[] = {{nullptr, nullptr, nullptr},
+                  {"/tmp/tmux-0/default,1,0", nullptr, "inside tmux"},
+                  {nullptr, "123.pts-0.host", "inside screen"},
+                  {"", "", nullptr}};
+    for (const auto &c : inside) {
+        ScopedEnv tmux("TMUX", c.tmux), sty("STY", c.sty);
+        const std::string m = term::too_small_at_start_message(80, 24);
+        const size_t at = m.find("make that outer window 26 lines high");
+        EXPECT_EQ(at != std::string::npos, c.names != nullptr) << m;
+        if (c.names) {
+            EXPECT_NE(m.find(c.names), std::string::npos) << m;
+        }
+    }
 }
 
 // A terminal that grows when asked is taken at its new size.
@@ -439,6 +458,87 @@ TEST(Pty, SmallTerminalThatGrowsWhenAskedIsTaken) {
     EXPECT_EQ(WEXITSTATUS(o.status), 0) << o.output;
     EXPECT_NE(o.output.find("grown"), std::string::npos);
     expect_given_back(o);
+}
+
+// A terminal that grew when asked is asked for its old size back on every
+// way out, once, after it is given back; one that was large enough is
+// asked neither at the start nor at the end.
+TEST(Pty, GrownTerminalIsAskedForItsOldSizeAtTheEnd) {
+    struct Way {
+        const char *name;
+        int (*end)();
+        int signal;  // 0: exits with status 0 or 7
+    } ways[] = {
+        {"close",
+         [] {
+             term::close();
+             return 0;
+         },
+         0},
+        {"exit",
+         [] {
+             std::exit(7);
+             return 0;
+         },
+         0},
+        {"SIGTERM",
+         [] {
+             raise(SIGTERM);
+             return 0;
+         },
+         SIGTERM},
+        {"terminate",
+         [] {
+             std::terminate();
+             return 0;
+         },
+         SIGABRT},
+    };
+    const struct {
+        int cols, rows;  // at start
+        int grown_cols, grown_rows;
+        const char *ask;  // null: never asked
+        const char *back;
+    } sizes[] = {
+        {80, 24, 80, 25, "\x1b[8;25;80t", "\x1b[8;24;80t"},
+        {60, 30, 80, 30, "\x1b[8;30;80t", "\x1b[8;30;60t"},
+        {80, 25, 0, 0, nullptr, nullptr},
+        {100, 30, 0, 0, nullptr, nullptr},
+    };
+    for (const auto &size : sizes)
+        for (const auto &w : ways) {
+            SCOPED_TRACE(std::string(w.name) + " " + std::to_string(size.cols) + "x" +
+                         std::to_string(size.rows));
+            Input input;
+            if (size.ask)
+                input.push_back({0, "", size.grown_cols, size.grown_rows, size.ask});
+            Outcome o = in_pty(
+                [&w] {
+                    auto f = frame_with("grown");
+                    term::present(f.data(), 0, false, 0x2020);
+                    return w.end();
+                },
+                input, size.cols, size.rows);
+            if (w.signal) {
+                ASSERT_TRUE(WIFSIGNALED(o.status)) << o.status;
+                EXPECT_EQ(WTERMSIG(o.status), w.signal);
+            } else {
+                ASSERT_TRUE(WIFEXITED(o.status)) << o.output;
+            }
+            expect_given_back(o);
+            if (!size.ask) {
+                EXPECT_EQ(o.output.find("\x1b[8;"), std::string::npos) << o.output;
+                continue;
+            }
+            const size_t asked = o.output.find(size.ask);
+            const size_t given_back_at = o.output.find(given_back());
+            const size_t back = o.output.find(size.back);
+            ASSERT_NE(asked, std::string::npos);
+            ASSERT_NE(back, std::string::npos) << o.output;
+            EXPECT_LT(asked, given_back_at);
+            EXPECT_GT(back, given_back_at);
+            EXPECT_EQ(o.output.find("\x1b[8;", back + 1), std::string::npos) << "asked twice";
+        }
 }
 
 // A terminal that cannot move its cursor, or that terminfo does not know,

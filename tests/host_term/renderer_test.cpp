@@ -586,6 +586,11 @@ TEST(Renderer, LinesFromTheTerminalsSetOutsideUtf8) {
             }
         EXPECT_EQ(vt.at(20, 3).ch, '^');
         EXPECT_EQ(vt.at(20, 4).ch, 'e');
+        // The background's shade is the set's checkerboard.
+        ASSERT_EQ(f[(24 * cols) * 2], 0xB0);
+        EXPECT_TRUE(vt.at(24, 0).line);
+        EXPECT_EQ(vt.at(24, 0).ch, caps.acs['a']);
+        EXPECT_NE(caps.acs['a'], 0);
     }
 }
 

@@ -46,9 +46,9 @@ const char ascii[] =
     "=+><()/~o..vn2# ";  // F0
 static_assert(sizeof ascii == 257);
 
-// cp437_line's letters for 0xB0-0xDF; a blank where there is no line.
+// cp437_line's letters for 0xB0-0xDF; a blank where the set has no glyph.
 const char lines[] =
-    "   xuuukkuxkjjjk"   // B0
+    "aaaxuuukkuxkjjjk"   // B0
     "mvwtqnttmlvwtqnv"   // C0
     "vwwmmllnnjl     ";  // D0
 static_assert(sizeof lines == 49);

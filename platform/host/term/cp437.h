@@ -15,10 +15,11 @@ const char *cp437_utf8(uint8_t byte);
 // lines, '.', ':' and '#' for the shades, '^', 'v', '<', '>' for arrows.
 char cp437_ascii(uint8_t byte);
 
-// For a box-drawing glyph, the VT100 line-drawing letter that stands for it
-// ('q' a horizontal line, 'x' a vertical one, 'l' 'k' 'm' 'j' the corners,
-// 't' 'u' 'w' 'v' the tees, 'n' the cross), a double line as the single
-// one; 0 for any other glyph.
+// For a box-drawing or shade glyph, the VT100 line-drawing letter that
+// stands for it ('q' a horizontal line, 'x' a vertical one, 'l' 'k' 'm' 'j'
+// the corners, 't' 'u' 'w' 'v' the tees, 'n' the cross, 'a' the
+// checkerboard for the three shades), a double line as the single one; 0
+// for any other glyph.
 char cp437_line(uint8_t byte);
 
 }  // namespace host

@@ -36,6 +36,9 @@ struct Sequence {
 };
 Sequence g_enter{};
 Sequence g_restore{};
+// The size found at start, asked for again at the end when the terminal
+// grew because it was asked to; empty otherwise.
+Sequence g_size_back{};
 
 void set_sequence(Sequence &seq, const std::string &text) {
     seq.size = std::min(text.size(), sizeof seq.text);
@@ -91,6 +94,11 @@ void write_restore_sequence() {
 }
 
 // Async-signal-safe.
+void write_size_back() {
+    write_all(g_out, g_size_back.text, g_size_back.size);
+}
+
+// Async-signal-safe.
 void restore_terminal() {
     int saved_errno = errno;
     write_restore_sequence();
@@ -113,6 +121,7 @@ void give_back_on_signal() {
     if (g_open) {
         g_open = 0;
         restore_terminal();
+        write_size_back();
     }
 }
 
@@ -146,6 +155,7 @@ void close_at_exit() {
     if (g_open) {
         g_open = 0;
         restore_terminal();
+        write_size_back();
     }
     if (g_old_terminate)
         g_old_terminate();
@@ -246,19 +256,27 @@ void handle_wakeups(bool repaint) {
     std::_Exit(128 + SIGHUP);
 }
 
-// Asks a terminal smaller than 80x25 to grow, with the window operation
-// CSI 8 ; rows ; columns t (xterm's, which many terminals honour; one that
-// does not ignores it), and waits a little for the new size.  True when
-// the terminal is large enough then; columns and rows are its size.
+std::string resize_request(int columns, int rows) {
+    return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
+}
+
+// Asks a terminal smaller than 80x25 to grow, with xterm's window operation
+// CSI 8 ; rows ; columns t (urxvt honours it, xterm only with
+// allowWindowOps; kitty, tmux and screen ignore it), and waits a little for
+// the new size.  True when the terminal is large enough then; columns and
+// rows are its size, and the size it had is asked for again at the end.
 bool ask_to_grow(int fd, int &columns, int &rows) {
-    const std::string request = "\x1b[8;" + std::to_string(std::max(rows, screen_rows)) + ";" +
-                                std::to_string(std::max(columns, screen_columns)) + "t";
+    const std::string back = resize_request(columns, rows);
+    const std::string request =
+        resize_request(std::max(columns, screen_columns), std::max(rows, screen_rows));
     write_all(fd, request.data(), request.size());
     for (int waited = 0; waited < grow_wait_ms; waited += 10) {
         struct timespec pause = {0, 10 * 1000 * 1000};
         ::nanosleep(&pause, nullptr);
-        if (terminal_size(fd, columns, rows) && columns >= screen_columns && rows >= screen_rows)
+        if (terminal_size(fd, columns, rows) && columns >= screen_columns && rows >= screen_rows) {
+            set_sequence(g_size_back, back);
             return true;
+        }
     }
     return false;
 }
@@ -276,51 +294,67 @@ void set_signal_owner(SignalOwner *owner) {
 }
 
 std::string too_small_at_start_message(int columns, int rows) {
-    return too_small_message(columns, rows) +
-           ", and it did not grow when asked\n"
-           "kxsetenv: make its window at least 80 columns wide and 25 lines high (drag its "
-           "edge or choose a smaller font; in tmux or screen, resize the pane), then run "
-           "kxsetenv again";
+    std::string message = too_small_message(columns, rows) +
+                          ", and it did not grow when asked\n"
+                          "kxsetenv: make its window at least 80 columns wide and 25 lines high "
+                          "(drag its edge), then run it again; xterm grows when asked only with "
+                          "the resource XTerm*allowWindowOps: true, or starts at that size as "
+                          "xterm -geometry 80x25";
+    const char *tmux = std::getenv("TMUX");
+    const char *screen = std::getenv("STY");
+    if ((tmux && *tmux) || (screen && *screen))
+        message += std::string("\nkxsetenv: inside ") + (tmux && *tmux ? "tmux" : "screen") +
+                   ", the pane is a line shorter than the window around it (the status "
+                   "line): make that outer window 26 lines high, one more than the pane needs";
+    return message;
 }
 
-bool open(std::string &error, bool monochrome) {
-    if (g_open)
-        return true;
+namespace {
+
+// The terminal on standard input can be drawn on: its terminfo entry.
+bool usable_terminal(Caps &caps, std::string &error) {
     if (!::isatty(STDIN_FILENO)) {
         error = "kxsetenv: standard input is not a terminal";
         return false;
     }
-    g_in = STDIN_FILENO;
-    Caps caps;
     if (!load_caps(std::getenv("TERM"), caps, error))
         return false;
-    if (!caps.addressable()) {
-        error = "kxsetenv: the terminal TERM=" + caps.name +
-                " cannot move its cursor, so the screen cannot be drawn on it; run kxsetenv in "
-                "a terminal that can (xterm, the Linux console, tmux, ...), or headless with "
-                "--keys FILE";
-        return false;
-    }
-    // Draw on the terminal of standard input even when standard output goes
-    // elsewhere.
+    if (caps.addressable())
+        return true;
+    error = "kxsetenv: the terminal TERM=" + caps.name +
+            " cannot move its cursor, so the screen cannot be drawn on it; run kxsetenv in "
+            "a terminal that can (xterm, the Linux console, tmux, ...), or headless with "
+            "--keys FILE";
+    return false;
+}
+
+// Draws on the terminal of standard input even when standard output goes
+// elsewhere.  -1 with the error.
+int open_output(std::string &error) {
     const char *name = ::ttyname(g_in);
     int out = name ? ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
     if (out < 0)
         out = ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (out < 0) {
+    if (out < 0)
         error = std::string("kxsetenv: cannot write to the terminal: ") + std::strerror(errno);
-        return false;
-    }
-    int columns = screen_columns, rows = screen_rows;
+    return out;
+}
+
+// The terminal's size, at least 80x25 once asked to grow if it was smaller.
+bool large_enough(int out, int &columns, int &rows, std::string &error) {
+    g_size_back.size = 0;
+    columns = screen_columns, rows = screen_rows;
     terminal_size(out, columns, rows);  // a terminal that does not say is taken as big enough
-    if ((columns < screen_columns || rows < screen_rows) && !ask_to_grow(out, columns, rows)) {
-        error = too_small_at_start_message(columns, rows);
-        ::close(out);
-        return false;
-    }
+    if ((columns >= screen_columns && rows >= screen_rows) || ask_to_grow(out, columns, rows))
+        return true;
+    error = too_small_at_start_message(columns, rows);
+    return false;
+}
+
+// The settings to give back, and the raw mode made from them.
+bool read_settings(std::string &error) {
     if (::tcgetattr(g_in, &g_saved) != 0) {
         error = std::string("kxsetenv: cannot read the terminal settings: ") + std::strerror(errno);
-        ::close(out);
         return false;
     }
     g_raw = g_saved;
@@ -332,23 +366,20 @@ bool open(std::string &error, bool monochrome) {
     g_raw.c_cflag |= CS8;
     g_raw.c_cc[VMIN] = 1;
     g_raw.c_cc[VTIME] = 0;
+    return true;
+}
 
-    if (::pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-        error = std::string("kxsetenv: ") + std::strerror(errno);
-        ::close(out);
-        return false;
-    }
-    g_out = out;
-    Look look;
-    const char *no_color = std::getenv("NO_COLOR");  // no-color.org: set and not empty
-    look.monochrome = monochrome || (no_color && *no_color);
-    look.utf8 = locale_is_utf8();
+// What is sent to take the terminal and to give it back.
+void set_sequences(const Caps &caps, const Look &look) {
     set_sequence(g_enter, caps.smcup + (look.utf8 ? "" : caps.enacs) + caps.civis);
     const bool sgr0_ends_acs =
         caps.rmacs.empty() || caps.sgr0.find(caps.rmacs) != std::string::npos;
     set_sequence(g_restore, caps.sgr0 + (look.utf8 || sgr0_ends_acs ? "" : caps.rmacs) +
                                 (caps.ss.empty() ? "" : caps.se) + caps.cnorm + caps.rmcup);
+}
 
+// From here on the terminal is ours, and given back on every way out.
+void take_terminal(Caps caps, const Look &look, int columns, int rows) {
     if (!g_hooks_registered) {
         std::atexit(close_at_exit);
         g_old_terminate = std::set_terminate(close_on_terminate);
@@ -365,6 +396,37 @@ bool open(std::string &error, bool monochrome) {
                          std::move(caps), look),
                 KeyDecoder(), esc_timeout_ms()});
     g_session->renderer.resize(columns, rows);
+}
+
+}  // namespace
+
+bool open(std::string &error, bool monochrome) {
+    if (g_open)
+        return true;
+    Caps caps;
+    if (!usable_terminal(caps, error))
+        return false;
+    g_in = STDIN_FILENO;
+    const int out = open_output(error);
+    if (out < 0)
+        return false;
+    int columns, rows;
+    if (!large_enough(out, columns, rows, error) || !read_settings(error)) {
+        ::close(out);
+        return false;
+    }
+    if (::pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+        error = std::string("kxsetenv: ") + std::strerror(errno);
+        ::close(out);
+        return false;
+    }
+    g_out = out;
+    Look look;
+    const char *no_color = std::getenv("NO_COLOR");  // no-color.org: set and not empty
+    look.monochrome = monochrome || (no_color && *no_color);
+    look.utf8 = locale_is_utf8();
+    set_sequences(caps, look);
+    take_terminal(std::move(caps), look, columns, rows);
     return true;
 }
 
@@ -376,6 +438,7 @@ void close() {
     if (g_signal_owner)
         g_signal_owner->release();
     write_restore_sequence();
+    write_size_back();
     // The main screen gets the last screen's text, so that what the program
     // said at its end stays readable.  Still raw: the text has its own CR LF.
     write_all(g_out, last.data(), last.size());

@@ -14,7 +14,8 @@
 //
 // Whatever way the process ends (close(), exit, SIGINT, SIGTERM, SIGHUP,
 // SIGQUIT, a fatal signal, std::terminate), the terminal is put back:
-// termios, the main screen, the cursor shown, colours reset.  After a
+// termios, the main screen, the cursor shown, colours reset, and the size
+// it had if it grew when asked.  After a
 // normal close() the last screen's text stays visible on the main screen,
 // as a DOS screen stays when a program ends.  A stop (SIGTSTP) gives the
 // terminal back too; SIGCONT takes it again and redraws.  A resize redraws
@@ -37,14 +38,16 @@ namespace term {
 
 // Takes the terminal on standard input: raw mode, alternate screen, cursor
 // hidden.  A terminal smaller than 80x25 is first asked to grow (CSI 8 ;
-// rows ; columns t), and given half a second to; one that is large enough
-// is never asked.  False with a message when standard input is not a
-// terminal, the terminal cannot be drawn on, or it stays smaller than
+// rows ; columns t), and given half a second to; one that grew is asked for
+// the size it had when it is given back for good (close, exit, a signal
+// that ends the process), and one that is large enough is never asked.  False with a message when
+// standard input is not a terminal, the terminal cannot be drawn on, or it stays smaller than
 // 80x25.  `monochrome`: the PC's display is a monochrome one.  Opening an
 // open terminal does nothing and succeeds.
 bool open(std::string &error, bool monochrome = false);
 // What open() says of a terminal that stayed too small: its size, the size
-// needed, and how to change it (two lines, without the last line feed).
+// needed, and how to change it, in xterm and, inside tmux or screen
+// (TMUX, STY), around the pane (lines, without the last line feed).
 std::string too_small_at_start_message(int columns, int rows);
 // What the open terminal does on signals, each async-signal-safe.
 struct SignalActions {
