@@ -92,9 +92,14 @@ class FreeDos:
         batch += ["SET %s=%s" % kv for kv in meta["env"].items()]
         if "COMSPEC" not in meta["env"]:
             batch.append("SET COMSPEC=")
-        batch += ["A:\\MARK KXRUN", "A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])]
+        before_program, after_program = dos.start_mode_commands(meta, "A:\\")
+        files = [args.dos_dir / meta["program"]]
+        if before_program:
+            files.append(args.dos_dir / dos.START_MODE_PROGRAM)
+        batch += ["A:\\MARK KXRUN"] + before_program
+        batch += ["A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])] + after_program
         return freedos.make_floppy(image, self.floppy, batch + freedos.batch_end(),
-                                   [args.dos_dir / meta["program"]], meta.get("dos_version"))
+                                   files, meta.get("dos_version"))
 
     def run_keys(self, meta, keys, args, dos_drive):
         folder = dos_drive.parent / "qemu"
@@ -111,7 +116,9 @@ class FreeDos:
         readonly = freedos.read_only_files(spec)
         freedos.get_tree(spec, dos_drive)
         screens = [dos.Screen.from_record(r) for r in run.records]
-        info = {"keys_used": run.keys_used, "keys": len(keys), "exhausted": run.exhausted}
+        info = {"keys_used": run.keys_used, "keys": len(keys), "exhausted": run.exhausted,
+                "start_mode_reports": {f: freedos.read_file(fl, "::/" + f)
+                                       for f in (dos.START_REPORT, dos.END_REPORT)}}
         return dos.DosRun(screens, info, stdout, readonly)
 
 
