@@ -527,7 +527,8 @@ class DosRun:
 
 
 def host_run(meta, args, case_dir, host_drive):
-    """The case on the host build: (exit status, standard output, screens)."""
+    """The case on the host build: (exit status, standard output, screens).
+    The harness may give more host options in meta's host_options."""
     key_file = case_dir / "keys.txt"
     key_file.write_text(meta["script"])
     host_screens_file = case_dir / "host_screens.txt"
@@ -538,7 +539,7 @@ def host_run(meta, args, case_dir, host_drive):
     for letter, folder in meta.get("host_drives", {}).items():
         drives += ["--drive", "%s=%s" % (letter, folder)]
     host_cmd = [str(host_program), "--keys", str(key_file), "--screens", str(host_screens_file),
-                "--card", meta["card"]] + drives + ["--"] + meta["args"].split()
+                "--card", meta["card"]] + drives + meta.get("host_options", []) + ["--"] + meta["args"].split()
     proc = subprocess.run(host_cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=120)
     return proc.returncode, proc.stdout, read_host_screens(host_screens_file)
