@@ -225,7 +225,9 @@ class PortTracing:
 
     def start(self, machine):
         for event in TRACE_EVENTS:
-            machine.qmp("human-monitor-command", **{"command-line": "trace-event %s on" % event})
+            said = machine.qmp("human-monitor-command", **{"command-line": "trace-event %s on" % event})
+            if said.strip():
+                raise freedos.RunFailed("QEMU cannot trace %s: %s" % (event, said.strip()))
 
     @staticmethod
     def leave_out_pause(run):
@@ -267,6 +269,8 @@ def program_accesses(log_lines):
         if pc in BIOS_ROMS:
             continue
         out.append("%s%d %04X %0*X" % ("in" if kind == "read" else "out", 8 * size, addr, 2 * size, value))
+    if not log_lines:
+        raise freedos.RunFailed("QEMU logged no trace event (it needs its log trace back end)")
     if markers != [TRACE_START, TRACE_END]:
         raise freedos.RunFailed("QEMU's log holds the markers %s, not the program's start and end"
                                 % ["%02X" % m for m in markers])
