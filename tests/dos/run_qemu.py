@@ -214,7 +214,7 @@ class PortTracing:
             self.files.append(self.folder / name)
         self.before, self.after = ["A:\\KXTRON"], ["A:\\KXTROFF"]
         # At KXTRON.COM's wait: the events on, then its key.
-        self.steps = [self.start, ENTER]
+        self.steps = [self.start, dos.KEY_NAMES["enter"]]
         log = self.log
 
         class TracedMachine(freedos.Machine):
