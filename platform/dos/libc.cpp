@@ -107,24 +107,50 @@ static void put(Sink *out, char c) {
     out->length++;
 }
 
-static void put_padded(Sink *out, const char *text, size_t n, size_t width, bool left, char pad) {
+static void repeat(Sink *out, char c, size_t n) {
+    for (size_t i = 0; i < n; i++)
+        put(out, c);
+}
+
+static void put_padded(Sink *out, const char *text, size_t n, size_t width, bool left) {
     size_t fill = width > n ? width - n : 0;
-    /* Zero padding goes after the sign. */
-    if (!left && pad == '0' && n > 0 && text[0] == '-') {
-        put(out, '-');
-        text++;
-        n--;
-    }
-    if (!left) {
-        for (size_t i = 0; i < fill; i++)
-            put(out, pad);
-    }
+    if (!left)
+        repeat(out, ' ', fill);
     for (size_t i = 0; i < n; i++)
         put(out, text[i]);
-    if (left) {
-        for (size_t i = 0; i < fill; i++)
-            put(out, ' ');
+    if (left)
+        repeat(out, ' ', fill);
+}
+
+/* A number: its sign, at least `precision` digits (zeros in front of them)
+ * and the padding to the width.  As in C, a precision turns the 0 flag off,
+ * and a precision of 0 gives no digit for the value 0. */
+static void put_number(Sink *out, bool negative, uint32_t u, uint32_t base, const char *set,
+                       int precision, size_t width, bool left, char pad) {
+    char digits[10]; /* 4294967295, the most any base here needs */
+    size_t n = 0;
+    if (u != 0 || precision != 0) {
+        do {
+            digits[n++] = set[u % base];
+            u /= base;
+        } while (u);
     }
+    size_t zeros = precision > 0 && (size_t)precision > n ? (size_t)precision - n : 0;
+    size_t length = (negative ? 1u : 0u) + zeros + n;
+    size_t fill = width > length ? width - length : 0;
+    if (precision >= 0 || left)
+        pad = ' ';
+    if (!left && pad == ' ')
+        repeat(out, ' ', fill);
+    if (negative)
+        put(out, '-');
+    if (pad == '0')
+        repeat(out, '0', fill);
+    repeat(out, '0', zeros);
+    while (n > 0)
+        put(out, digits[--n]);
+    if (left)
+        repeat(out, ' ', fill);
 }
 
 int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
@@ -134,7 +160,7 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
             put(&out, *f);
             continue;
         }
-        f++;
+        const char *spec = f++;
         bool left = false;
         char pad = ' ';
         for (;; f++) {
@@ -171,13 +197,15 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
                     precision = precision * 10 + (*f++ - '0');
             }
         }
-        while (*f == 'l' || *f == 'h')
-            f++; /* int and long are both 32 bits here */
-        if (left)
-            pad = ' ';
-        char digits[16];
-        char *end = digits + sizeof digits;
-        char *p = end;
+        /* long is 32 bits, as int is; h and hh narrow the value to 16 and
+         * 8 bits, as C does.  64 bits (ll) are not offered. */
+        int narrowed = 0;
+        if (*f == 'h') {
+            narrowed = f[1] == 'h' ? 2 : 1;
+            f += narrowed;
+        } else if (*f == 'l') {
+            f++;
+        }
         switch (*f) {
             case 's': {
                 const char *s = va_arg(args, const char *);
@@ -186,50 +214,42 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
                 size_t n = 0;
                 while (s[n] && (precision < 0 || n < (size_t)precision))
                     n++;
-                put_padded(&out, s, n, width, left, ' ');
+                put_padded(&out, s, n, width, left);
                 break;
             }
             case 'c': {
                 char c = (char)va_arg(args, int);
-                put_padded(&out, &c, 1, width, left, ' ');
+                put_padded(&out, &c, 1, width, left);
                 break;
             }
             case 'd':
             case 'i': {
                 int v = va_arg(args, int);
+                if (narrowed)
+                    v = narrowed == 1 ? (int)(int16_t)v : (int)(int8_t)v;
                 uint32_t u = v < 0 ? 0u - (uint32_t)v : (uint32_t)v;
-                do {
-                    *--p = (char)('0' + u % 10);
-                    u /= 10;
-                } while (u);
-                while (end - p < precision && p > digits + 1)
-                    *--p = '0';
-                if (v < 0)
-                    *--p = '-';
-                put_padded(&out, p, (size_t)(end - p), width, left, pad);
+                put_number(&out, v < 0, u, 10, "0123456789", precision, width, left, pad);
                 break;
             }
             case 'u':
             case 'x':
             case 'X': {
                 uint32_t u = va_arg(args, unsigned int);
+                if (narrowed)
+                    u = narrowed == 1 ? (uint16_t)u : (uint8_t)u;
                 uint32_t base = *f == 'u' ? 10 : 16;
                 const char *set = *f == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
-                do {
-                    *--p = set[u % base];
-                    u /= base;
-                } while (u);
-                while (end - p < precision && p > digits)
-                    *--p = '0';
-                put_padded(&out, p, (size_t)(end - p), width, left, pad);
+                put_number(&out, false, u, base, set, precision, width, left, pad);
                 break;
             }
             case '%':
                 put(&out, '%');
                 break;
             default:
-                /* An unknown conversion is copied as it stands. */
-                put(&out, '%');
+                /* A conversion this does not know is copied as it stands,
+                 * from its %, and takes no argument of its own. */
+                for (const char *c = spec; c < f; c++)
+                    put(&out, *c);
                 if (!*f)
                     f--;
                 else

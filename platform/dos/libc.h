@@ -2,8 +2,10 @@
  *
  * The compiler itself also emits calls to memcpy, memmove, memset and memcmp,
  * so these keep their C names.  snprintf knows the conversions the program
- * formats with: %s %c %d %u %x %X and %%, with the - and 0 flags, a field
- * width, a precision (%.76s) and the l length modifier.
+ * formats with and a few more, as C has them: %s %c %d %i %u %x %X and %%,
+ * with the - and 0 flags, a field width and a precision (either of them may
+ * be *), and the h, hh and l length modifiers.  Any other conversion is
+ * copied as it stands.
  */
 #ifndef KX_PLATFORM_DOS_LIBC_H
 #define KX_PLATFORM_DOS_LIBC_H

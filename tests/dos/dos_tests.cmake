@@ -37,8 +37,14 @@ kx_dos_link(kx_dos_scrdump SCRDUMP.COM "${kx_scrdump_objects}" 0)
 set(kx_lowmem_objects)
 kx_dos_compile(${KX_DOS_TEST_DIR}/lowmem.S test "" kx_lowmem_objects)
 kx_dos_link(kx_dos_lowmem LOWMEM.COM "${kx_lowmem_objects}" 0)
+# VIDMODE.COM: the video mode a case starts the program in, and the one it
+# leaves.
+set(kx_vidmode_objects ${kx_runtime_objects} ${kx_ports_object})
+kx_dos_compile(${KX_DOS_TEST_DIR}/vidmode.cpp test "" kx_vidmode_objects)
+kx_dos_link(kx_dos_vidmode VIDMODE.COM "${kx_vidmode_objects}" 0)
 set(kx_dos_test_targets kx_dos_rtest kx_dos_keyfeed kx_dos_kxcard kx_dos_cetest kx_dos_scrdump
     kx_dos_lowmem)
+list(APPEND kx_dos_test_targets kx_dos_vidmode)
 # Its main is the program's, linked as the core is (CMakeLists.txt).
 kx_host_core_library(kx_cetest_program ${KX_DOS_TEST_DIR}/cetest.cpp)
 set_target_properties(kx_cetest_program PROPERTIES EXCLUDE_FROM_ALL ON)

@@ -5,7 +5,9 @@
 #   fdos_disk_errors  real critical errors: the start-up file on a
 #       write-protected floppy and on one taken out at the confirmation box;
 #   fdos_power_cuts   QEMU killed at every write of a save to a FAT16 disk,
-#       the disk checked and the save run again.
+#       the disk checked and the save run again;
+#   fdos_port_traces  KXSETENV.COM's own port accesses, from QEMU's log,
+#       against the host's --trace-ports for the same keys.
 # The boot floppy is KX_FREEDOS_IMG from the environment, else
 # ../shared/freedos/FREEDOS.IMG beside the checkout.  As for the DOSBoxes, a
 # test without QEMU or the floppy is skipped, and fails under CI.
@@ -13,6 +15,7 @@ set(kx_run_qemu ${KX_PYTHON3} ${CMAKE_SOURCE_DIR}/tests/dos/run_qemu.py)
 set(kx_fdos_modes runtime)
 if(TARGET kxsetenv)
   list(APPEND kx_fdos_modes screens limits guards disk_errors power_cuts)
+  list(APPEND kx_fdos_modes port_traces)
 endif()
 set(kx_fdos_tests)
 foreach(mode ${kx_fdos_modes})

@@ -373,8 +373,10 @@ def read_case(path):
     program (the .COM, default KXSETENV.COM), host_program (a host test program in the DOS
     build folder instead of --host), card (the host's --card), file NAME CONTENT (escapes
     allowed), readonly NAME (the file starts read-only), emulator NAME... (runs only there),
-    expect_files unchanged|edited, expect_line, expect_stdout.  The harness alone sets
-    memory, the paragraphs LOWMEM.COM starts the program with."""
+    expect_files unchanged|edited, expect_line, expect_stdout, start_mode MODE COLSxROWS
+    (repeatable: the case runs once more from each of these video modes, see
+    start_mode_commands).  The harness alone sets memory, the paragraphs LOWMEM.COM starts
+    the program with, and start_mode, the one of a run."""
     meta = {"args": "", "env": {}, "program": "KXSETENV.COM", "card": "none", "files": {},
             "readonly": [], "setup": []}
     script = []
@@ -389,6 +391,8 @@ def read_case(path):
                 meta["files"][name] = v.encode().decode("unicode_escape").encode("latin-1")
             elif key == "readonly":
                 meta["readonly"].append(value)
+            elif key == "start_mode":
+                meta.setdefault("start_modes", []).append(value)
             else:
                 meta[key] = value
         else:
@@ -467,6 +471,52 @@ def make_drive(folder, meta):
         p.write_bytes(content)
 
 
+# ---- the screen the program starts from --------------------------------------------
+
+# A case with "#!start_mode MODE COLSxROWS" starts the program after
+# VIDMODE.COM set that video mode (hex; 50 rows come from the 8x8 font
+# loaded after mode 3).  The program sets its own mode, so its screens must
+# be the host's all the same.  VIDMODE.COM's report before the program must
+# show the mode the case asks for (an engine that cannot set it fails), and
+# the one after it the mode the closing screen is drawn in.
+START_MODE_PROGRAM = "VIDMODE.COM"
+START_REPORT, END_REPORT = "VMSTART.TXT", "VMEND.TXT"
+CLOSING_MODE = "mode 03 columns 80 rows 25"
+HARNESS_FILES |= {START_MODE_PROGRAM, START_REPORT, END_REPORT}
+
+
+def start_mode_commands(meta, folder=""):
+    """The commands to run just before the program and just after it for the
+    case's start mode (none without one); VIDMODE.COM is in `folder`, a DOS
+    path ending in a backslash (the current directory when empty), and its
+    reports go there."""
+    if "start_mode" not in meta:
+        return [], []
+    mode, size = meta["start_mode"].split()
+    rows = size.partition("x")[2]
+    tail = " 50" if rows == "50" else ""
+    return (["%sVIDMODE %s%s > %s%s" % (folder, mode, tail, folder, START_REPORT)],
+            ["%sVIDMODE > %s%s" % (folder, folder, END_REPORT)])
+
+
+def start_mode_problems(meta, reports):
+    """Problems of VIDMODE.COM's reports (START_REPORT and END_REPORT: bytes
+    or None) for the case's start mode."""
+    if "start_mode" not in meta:
+        return []
+    mode, size = meta["start_mode"].split()
+    columns, _, rows = size.partition("x")
+    want = {START_REPORT: "mode %02X columns %d rows %d" % (int(mode, 16), int(columns), int(rows)),
+            END_REPORT: CLOSING_MODE}
+    problems = []
+    for name in (START_REPORT, END_REPORT):
+        got = (reports.get(name) or b"").decode(errors="replace").strip()
+        if got != want[name]:
+            problems.append("%s the program: %r, expected %r" % (
+                "before" if name == START_REPORT else "after", got, want[name]))
+    return problems
+
+
 class DosRun:
     """What the DOS side of a case gave: the snapshots, the key feeder's
     counts (keys_used, keys, exhausted), standard output and the read-only
@@ -477,7 +527,8 @@ class DosRun:
 
 
 def host_run(meta, args, case_dir, host_drive):
-    """The case on the host build: (exit status, standard output, screens)."""
+    """The case on the host build: (exit status, standard output, screens).
+    The harness may give more host options in meta's host_options."""
     key_file = case_dir / "keys.txt"
     key_file.write_text(meta["script"])
     host_screens_file = case_dir / "host_screens.txt"
@@ -488,7 +539,7 @@ def host_run(meta, args, case_dir, host_drive):
     for letter, folder in meta.get("host_drives", {}).items():
         drives += ["--drive", "%s=%s" % (letter, folder)]
     host_cmd = [str(host_program), "--keys", str(key_file), "--screens", str(host_screens_file),
-                "--card", meta["card"]] + drives + ["--"] + meta["args"].split()
+                "--card", meta["card"]] + drives + meta.get("host_options", []) + ["--"] + meta["args"].split()
     proc = subprocess.run(host_cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           timeout=120)
     return proc.returncode, proc.stdout, read_host_screens(host_screens_file)
@@ -500,6 +551,9 @@ def keyfeed_run(emu, meta, keys, args, dos_drive):
     program = meta["program"]
     shutil.copy(args.dos_dir / program, dos_drive / program)
     shutil.copy(args.dos_dir / "KEYFEED.COM", dos_drive / "KEYFEED.COM")
+    before_program, after_program = start_mode_commands(meta)
+    if before_program:
+        shutil.copy(args.dos_dir / START_MODE_PROGRAM, dos_drive / START_MODE_PROGRAM)
     start = start_command(program, meta.get("memory"), args, dos_drive)
     (dos_drive / "KEYS.BIN").write_bytes(b"".join(k.to_bytes(2, "little") for k in keys))
     batch = ["@echo off"] + meta["setup"]
@@ -509,8 +563,8 @@ def keyfeed_run(emu, meta, keys, args, dos_drive):
         batch.append("set COMSPEC=")
     # Standard output redirected on both sides: the headless host sends it to
     # its own standard output rather than onto the screen.
-    batch += ["KEYFEED KEYS.BIN", "%s %s > STDOUT.TXT" % (start, meta["args"]),
-              "KEYFEED /D SCREENS.BIN"]
+    batch += ["KEYFEED KEYS.BIN"] + before_program + ["%s %s > STDOUT.TXT" % (start, meta["args"]),
+                                                     "KEYFEED /D SCREENS.BIN"] + after_program
     if meta["readonly"]:
         batch.append("attrib *.* > ATTRS.TXT")
     (dos_drive / "RUN.BAT").write_bytes(("\r\n".join(batch) + "\r\n").encode())
@@ -522,6 +576,8 @@ def keyfeed_run(emu, meta, keys, args, dos_drive):
     dos_stdout = (dos_drive / "STDOUT.TXT").read_bytes()
     attrs = dos_drive / "ATTRS.TXT"
     dos_ro = dos_readonly(attrs.read_text(errors="replace")) if attrs.exists() else set()
+    info["start_mode_reports"] = {f: (dos_drive / f).read_bytes() for f in (START_REPORT, END_REPORT)
+                                  if (dos_drive / f).exists()}
     for f in HARNESS_FILES | {program}:
         if (dos_drive / f).exists():
             (dos_drive / f).unlink()
@@ -568,6 +624,7 @@ def compare_runs(meta, keys, emu, before, host, dos, dos_drive):
         problems.append("key script used up: host %s, DOS %s" % (host_exhausted, info["exhausted"]))
     if info["keys_used"] != len(keys) and not info["exhausted"]:
         problems.append("DOS used %d of %d keys" % (info["keys_used"], len(keys)))
+    problems += start_mode_problems(meta, info.get("start_mode_reports", {}))
 
     compared = list(zip(host_screens, dos_screens))
     if refused:
@@ -656,20 +713,35 @@ def done_with(args, work):
 
 
 def cmd_screens(args, emu):
+    work = work_folder(args)
+
+    def job(name, meta):
+        if emu.name not in meta.get("emulator", emu.name).split():
+            return None
+        return run_case(name, meta, args, emu, work)
+
+    status = run_all(case_jobs(args, job), args.jobs)
+    done_with(args, work)
+    return status
+
+
+def case_jobs(args, job):
+    """(name, function) pairs of every case of tests/dos/cases (those --case
+    names), for run_all: the function calls job(name, meta).  A case with
+    start_mode lines runs once as it is and once from each of those modes,
+    under its name with the mode's after it."""
     cases = sorted((HERE / "cases").glob("*.keys"))
     if args.case:
         cases = [c for c in cases if c.stem in args.case]
-    work = work_folder(args)
-
-    def job(path):
+    jobs = []
+    for path in cases:
         meta = read_case(path)
-        if emu.name not in meta.get("emulator", emu.name).split():
-            return None
-        return run_case(path.stem, meta, args, emu, work)
-
-    status = run_all([(p.stem, (lambda p=p: job(p))) for p in cases], args.jobs)
-    done_with(args, work)
-    return status
+        variants = [(path.stem, meta)]
+        for mode in meta.get("start_modes", []):
+            variants.append(("%s_from_%s" % (path.stem, mode.replace(" ", "_")), dict(meta, start_mode=mode)))
+        for name, variant in variants:
+            jobs.append((name, (lambda n=name, m=variant: job(n, m))))
+    return jobs
 
 
 # ---- the largest start-up file ----------------------------------------------------

@@ -17,6 +17,10 @@
   run_qemu.py power_cuts --dos-dir build/dos --host build/kxsetenv
       QEMU killed at each write of a save to a FAT16 disk: the disk checked
       by fsck.fat and mtools, then the same save run again there.
+  run_qemu.py port_traces --dos-dir build/dos --host build/kxsetenv
+      KXSETENV.COM itself, with no card, in every case that runs it: its
+      port accesses, taken from QEMU's log, compared access by access with
+      the host's --trace-ports for the same keys, as well as the screens.
 
 The FreeDOS floppy is --floppy, else KX_FREEDOS_IMG, else FREEDOS.IMG in
 shared/freedos beside the checkout; it is copied for every run.  When QEMU,
@@ -83,36 +87,265 @@ class FreeDos:
         freedos.get_tree(freedos.disk_spec(hd), drive)
         return log
 
-    def program_floppy(self, image, meta, args):
+    def program_floppy(self, image, meta, args, tracing=None):
         """Floppy A for a case's run: its batch file sets the environment and
         runs the program between MARK KXRUN and DONE.  The program runs from
         A:, so that C: holds the case's files alone, and its standard output
-        goes to A:\\STDOUT.TXT."""
+        goes to A:\\STDOUT.TXT.  With `tracing` (a PortTracing), its helpers
+        run right before and after the program."""
         batch = ["@ECHO OFF", "C:"] + meta.get("setup", [])
         batch += ["SET %s=%s" % kv for kv in meta["env"].items()]
         if "COMSPEC" not in meta["env"]:
             batch.append("SET COMSPEC=")
-        batch += ["A:\\MARK KXRUN", "A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])]
+        before_program, after_program = dos.start_mode_commands(meta, "A:\\")
+        files = [args.dos_dir / meta["program"]]
+        if before_program:
+            files.append(args.dos_dir / dos.START_MODE_PROGRAM)
+        if tracing:
+            before_program, after_program = (before_program + tracing.before,
+                                             tracing.after + after_program)
+            files += tracing.files
+        batch += ["A:\\MARK KXRUN"] + before_program
+        batch += ["A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])] + after_program
         return freedos.make_floppy(image, self.floppy, batch + freedos.batch_end(),
-                                   [args.dos_dir / meta["program"]], meta.get("dos_version"))
+                                   files, meta.get("dos_version"))
 
-    def run_keys(self, meta, keys, args, dos_drive):
+    def run_keys(self, meta, keys, args, dos_drive, tracing=None):
         folder = dos_drive.parent / "qemu"
         folder.mkdir(parents=True, exist_ok=True)
         hd = freedos.make_hard_disk(folder / "C.IMG", dos_drive, meta["readonly"])
-        fl = self.program_floppy(folder / "A.IMG", meta, args)
+        fl = self.program_floppy(folder / "A.IMG", meta, args, tracing)
+        machine, steps = (tracing.machine, tracing.steps + list(keys)) if tracing else (freedos.Machine, keys)
         try:
-            with freedos.Machine(folder, fl, hd) as m:
-                run = freedos.drive_keys(m, keys, KEYBOARD)
+            with machine(folder, fl, hd) as m:
+                run = freedos.drive_keys(m, steps, KEYBOARD)
         except freedos.RunFailed as e:
             return "FreeDOS run failed: %s" % e
+        if tracing:
+            tracing.leave_out_pause(run)
         stdout = freedos.read_file(fl, "::/STDOUT.TXT") or b""
         spec = freedos.disk_spec(hd)
         readonly = freedos.read_only_files(spec)
         freedos.get_tree(spec, dos_drive)
         screens = [dos.Screen.from_record(r) for r in run.records]
-        info = {"keys_used": run.keys_used, "keys": len(keys), "exhausted": run.exhausted}
+        info = {"keys_used": run.keys_used, "keys": len(keys), "exhausted": run.exhausted,
+                "start_mode_reports": {f: freedos.read_file(fl, "::/" + f)
+                                       for f in (dos.START_REPORT, dos.END_REPORT)}}
         return dos.DosRun(screens, info, stdout, readonly)
+
+
+# ---- KXSETENV.COM's own port accesses ------------------------------------------------
+#
+# DOSBox has no capture card, so every other case that touches the card runs
+# KXCARD.COM, whose simulated card stands in front of the port functions.
+# Here KXSETENV.COM itself runs every case that needs no card (the host runs
+# it with --card none), and its port accesses on QEMU are compared with the
+# host's --trace-ports, access by access.
+#
+# QEMU logs every access to a port or to device memory (trace events
+# memory_region_ops_read and _write: absolute address, value, size) and the
+# start of every block of code it runs (exec_tb, with its linear address;
+# -d nochain makes it log each run of a block, not only the first one of a
+# chain).  The events are switched on while KXTRON.COM, run right before the
+# program, waits for its key, and the program's run lies between the two
+# bytes that KXTRON.COM and KXTROFF.COM, run right after the program, write
+# to TRACE_MARKER_PORT.  Between them, an access belongs to the block of code
+# logged last before it (a block runs whole, and an interrupt is taken only
+# between blocks), and these are left out:
+#  - accesses made by code in the BIOS ROMs (the VGA BIOS at C000, the
+#    system BIOS at F000): the BIOS's own port work inside the program's
+#    video and keyboard calls and in the hardware interrupts, which the
+#    host's BIOS, simulated, does without ports.  The DOS kernel and
+#    COMMAND.COM, which run in RAM as the program does, make no port access
+#    of their own here (they go through the BIOS); one that did would show
+#    as a difference, so nothing of the program's is left out with them;
+#  - accesses above the 64 KiB of port addresses: device memory, the text
+#    screen's cells.
+# An access of QEMU's log becomes a line of the host's trace format: a write
+# of size 1 "out8", of size 2 "out16", a read of size 1 "in8" (any other size
+# shows as itself, out32 or in16, and differs).  A 16-bit write to a port no
+# device claims, as the card's ports here, is one access of size 2, as on the
+# host; only a device whose registers are a byte wide would see two.  A port
+# no device claims reads 0xFF on both.
+#
+# Two things of a trace are the machine's, not the program's, and both
+# traces are compared without them:
+#  - reads of the CRT status port (0x3DA, 0x3BA) with neither bit 0 nor 3
+#    set: the program reads again until a write cannot show, and how many
+#    reads that takes is the display's timing;
+#  - bits 4 and 5 of port 0x61, the memory refresh toggle and timer 2's
+#    output: read-only state of the moment that the speaker code reads and
+#    writes back with the gate bits.
+
+TRACE_MARKER_PORT = 0x4B58  # no device of QEMU's PC claims it; nothing else writes it
+TRACE_START, TRACE_END = 0x53, 0x45  # "S", "E"
+TRACE_EVENTS = ("memory_region_ops_read", "memory_region_ops_write", "exec_tb")
+BIOS_ROMS = range(0xC0000, 0x100000)
+PORT_SPACE = 0x10000
+CRT_STATUS_PORTS = (0x3DA, 0x3BA)
+CRT_STATUS_ANSWER = 0x09
+SYSTEM_PORT, SYSTEM_PORT_STATE = 0x61, 0x30
+TRACE_DIFFERENCES_SHOWN = 10
+
+_MARKER_OUT = bytes.fromhex("BA%02X%02X" % (TRACE_MARKER_PORT & 0xFF, TRACE_MARKER_PORT >> 8))  # mov dx, port
+TRACE_HELPERS = {
+    "KXTRON.COM": bytes.fromhex(
+        "31C0"      # xor ax, ax
+        "CD16")     # int 16h          wait for the key typed once the trace is on
+    + _MARKER_OUT + bytes([0xB0, TRACE_START]) + bytes.fromhex(  # mov al, TRACE_START
+        "EE"        # out dx, al
+        "CD20"),    # int 20h
+    "KXTROFF.COM": _MARKER_OUT + bytes([0xB0, TRACE_END]) + bytes.fromhex("EE" "CD20"),
+}
+
+
+class PortTracing:
+    """What a FreeDos.run_keys run needs to log the program's port accesses:
+    the machine, the helpers around the program and the steps before its
+    keys.  The log is `folder`/ports.log."""
+
+    def __init__(self, folder):
+        self.folder = Path(folder)
+        self.folder.mkdir(parents=True, exist_ok=True)
+        self.log = self.folder / "ports.log"
+        self.files = []
+        for name, code in TRACE_HELPERS.items():
+            (self.folder / name).write_bytes(code)
+            self.files.append(self.folder / name)
+        self.before, self.after = ["A:\\KXTRON"], ["A:\\KXTROFF"]
+        # At KXTRON.COM's wait: the events on, then its key.
+        self.steps = [self.start, dos.KEY_NAMES["enter"]]
+        log = self.log
+
+        class TracedMachine(freedos.Machine):
+            def argv(self):
+                return super().argv() + ["-d", "nochain", "-D", str(log)]
+
+        self.machine = TracedMachine
+
+    def start(self, machine):
+        for event in TRACE_EVENTS:
+            said = machine.qmp("human-monitor-command", **{"command-line": "trace-event %s on" % event})
+            if said.strip():
+                raise freedos.RunFailed("QEMU cannot trace %s: %s" % (event, said.strip()))
+
+    @staticmethod
+    def leave_out_pause(run):
+        """The run's records and key count without KXTRON.COM's wait and key."""
+        run.records = run.records[1:]
+        run.keys_used -= 1
+
+    def accesses(self):
+        """The program's port accesses in the host's trace format."""
+        return program_accesses(self.log.read_text(errors="replace").splitlines())
+
+
+def program_accesses(log_lines):
+    """The port accesses of the program in QEMU's log (see above), as lines of
+    the host's trace format; RunFailed when the markers are not both there."""
+    out = []
+    pc = None
+    inside = False
+    markers = []
+    for line in log_lines:
+        if line.startswith("exec_tb "):
+            pc = int(line.rsplit("pc=", 1)[1], 16)
+            continue
+        if not line.startswith("memory_region_ops_"):
+            continue
+        fields = line.split()
+        # memory_region_ops_read cpu 0 mr 0x... addr 0x3da value 0x9 size 1 name 'vga'
+        kind = fields[0][len("memory_region_ops_"):]
+        addr, value, size = (int(fields[fields.index(k) + 1], 0) for k in ("addr", "value", "size"))
+        value &= (1 << 8 * size) - 1
+        if addr == TRACE_MARKER_PORT and kind == "write":
+            markers.append(value)
+            inside = value == TRACE_START
+            continue
+        if not inside or addr >= PORT_SPACE:
+            continue
+        if pc is None:
+            raise freedos.RunFailed("an access before any block of code in QEMU's log")
+        if pc in BIOS_ROMS:
+            continue
+        out.append("%s%d %04X %0*X" % ("in" if kind == "read" else "out", 8 * size, addr, 2 * size, value))
+    if not log_lines:
+        raise freedos.RunFailed("QEMU logged no trace event (it needs its log trace back end)")
+    if markers != [TRACE_START, TRACE_END]:
+        raise freedos.RunFailed("QEMU's log holds the markers %s, not the program's start and end"
+                                % ["%02X" % m for m in markers])
+    return out
+
+
+def comparable_accesses(lines):
+    """(access number, line) of a trace for the comparison: the lines with the
+    machine's part left out (see above)."""
+    out = []
+    for n, line in enumerate(lines):
+        kind, port, value = line.split()
+        p, v = int(port, 16), int(value, 16)
+        if kind == "in8" and p in CRT_STATUS_PORTS and not v & CRT_STATUS_ANSWER:
+            continue
+        if p == SYSTEM_PORT:
+            line = "%s %s %02X" % (kind, port, v & ~SYSTEM_PORT_STATE & 0xFF)
+        out.append((n, line))
+    return out
+
+
+def trace_problems(host, dos_trace):
+    """The differences of two traces (lists of lines), the first ten shown."""
+    a, b = comparable_accesses(host), comparable_accesses(dos_trace)
+    shown = []
+    for i in range(max(len(a), len(b))):
+        x = a[i] if i < len(a) else (len(host), "nothing")
+        y = b[i] if i < len(b) else (len(dos_trace), "nothing")
+        if x[1] != y[1]:
+            shown.append("  host access %d: %s; KXSETENV.COM on QEMU, access %d: %s" % (x[0], x[1], y[0], y[1]))
+            if len(shown) == TRACE_DIFFERENCES_SHOWN:
+                break
+    if not shown:
+        return []
+    return ["port accesses: host %d (%d compared), QEMU %d (%d compared); the first differences:"
+            % (len(host), len(a), len(dos_trace), len(b))] + shown
+
+
+def port_trace_case(name, meta, args, engine, work):
+    """One case on the host with its port trace and on QEMU with the
+    program's; the problems of compare_runs and of the traces."""
+    if (meta["program"] != "KXSETENV.COM" or meta["card"] != "none"
+            or engine.name not in meta.get("emulator", engine.name).split()):
+        return None
+    keys = dos.parse_key_script(meta["script"])
+    case_dir = work / name
+    shutil.rmtree(case_dir, ignore_errors=True)
+    host_drive, dos_drive = case_dir / "host_c", case_dir / "dos_c"
+    for d in (host_drive, dos_drive):
+        dos.make_drive(d, meta)
+    before = dos.snapshot_tree(host_drive)
+    host_trace = case_dir / "host_ports.txt"
+    host = dos.host_run(dict(meta, host_options=["--trace-ports", str(host_trace)]), args, case_dir,
+                        host_drive)
+    tracing = PortTracing(case_dir / "trace")
+    run = engine.run_keys(meta, keys, args, dos_drive, tracing)
+    if not isinstance(run, dos.DosRun):
+        return [run]
+    problems = dos.compare_runs(meta, keys, engine, before, host + (host_drive,), run, dos_drive)
+    try:
+        accesses = tracing.accesses()
+    except freedos.RunFailed as e:
+        return problems + [str(e)]
+    # Kept beside the host's for a look at a failure; the log itself is large.
+    (case_dir / "qemu_ports.txt").write_text("".join(a + "\n" for a in accesses))
+    tracing.log.unlink()
+    return problems + trace_problems(host_trace.read_text().splitlines(), accesses)
+
+
+def cmd_port_traces(args, engine):
+    work = dos.work_folder(args)
+    status = dos.run_all(dos.case_jobs(args, lambda n, m: port_trace_case(n, m, args, engine, work)),
+                         args.jobs)
+    dos.done_with(args, work)
+    return status
 
 
 # ---- real disk errors ----------------------------------------------------------------
@@ -556,7 +789,8 @@ def _end_by_signal(signum, frame):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("mode", choices=["runtime", "screens", "limits", "guards", "disk_errors", "power_cuts"])
+    ap.add_argument("mode", choices=["runtime", "screens", "limits", "guards", "disk_errors", "power_cuts",
+                                     "port_traces"])
     ap.add_argument("--dos-dir", type=Path, required=True, help="folder of KXSETENV.COM and the test programs")
     ap.add_argument("--host", type=Path, help="the host build's kxsetenv")
     ap.add_argument("--floppy", type=Path, default=freedos.default_floppy(), help="the FreeDOS boot floppy")
@@ -582,7 +816,8 @@ def main():
             print("no host build at %s" % args.host)
             return 1
         commands = {"screens": dos.cmd_screens, "limits": dos.cmd_limits, "guards": dos.cmd_guards,
-                    "disk_errors": cmd_disk_errors, "power_cuts": cmd_power_cuts}
+                    "disk_errors": cmd_disk_errors, "power_cuts": cmd_power_cuts,
+                    "port_traces": cmd_port_traces}
         return commands[args.mode](args, engine)
     finally:
         freedos.kill_all()

@@ -9,7 +9,7 @@ static int passed;
 static int failed;
 
 static void check(bool ok, const char *what) {
-    char line[100];
+    char line[200];
     snprintf(line, sizeof line, "%s %s\n", ok ? "ok" : "FAIL", what);
     dos_write_stdout(line);
     if (ok)
@@ -19,7 +19,7 @@ static void check(bool ok, const char *what) {
 }
 
 static void check_format(const char *want, const char *got, const char *what) {
-    char line[160];
+    char line[190];
     bool ok = strcmp(want, got) == 0;
     snprintf(line, sizeof line, "format %s: [%s]%s%s%s", what, got, ok ? "" : " want [",
              ok ? "" : want, ok ? "" : "]");
@@ -52,6 +52,35 @@ static void test_format(void) {
     check_format("[abc][xy   ][002A]", b, "precision");
     snprintf(b, sizeof b, "%05d", -42);
     check_format("-0042", b, "%05d");
+}
+
+/* vsnprintf with a format the compiler does not check. */
+static int format_unchecked(char *buf, size_t size, const char *format, ...) {
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(buf, size, format, args);
+    va_end(args);
+    return n;
+}
+
+/* What snprintf offers beyond the program's own formats, each as C has it;
+ * a conversion C does not know is copied as it stands. */
+static void test_format_edges(void) {
+    char b[96];
+    snprintf(b, sizeof b, "[%19X][%-19d][%019d]", 0x2AD6u, -42, -42);
+    check_format("[               2AD6][-42                ][-000000000000000042]", b, "width 19");
+    snprintf(b, sizeof b, "[%.19X][%.19d]", 0x2AD6u, -42);
+    check_format("[0000000000000002AD6][-0000000000000000042]", b, "precision 19");
+    format_unchecked(b, sizeof b, "[%08.4X][%-7.3d][%.0d][%.0X]", 0x2Au, 5, 0, 0u);
+    check_format("[    002A][005    ][][]", b, "precision with the 0 and - flags, and of 0");
+    snprintf(b, sizeof b, "[%-*s][%*d][%.*s][%*X]", 6, "ab", -4, 7, 2, "xyz", 3, 0xAu);
+    check_format("[ab    ][7   ][xy][  A]", b, "width and precision from the arguments");
+    snprintf(b, sizeof b, "%i %lu %hd %hu %hhX", -7, 4000000000ul, 70000, 70000u, 0x1FF);
+    check_format("-7 4000000000 4464 4464 FF", b, "%i and the l, h and hh modifiers");
+    format_unchecked(b, sizeof b, "%q|%-5q|%5.2q|%d|%%", 9);
+    check_format("%q|%-5q|%5.2q|9|%", b, "an unknown conversion as it stands, taking no argument");
+    format_unchecked(b, sizeof b, "100%");
+    check_format("100%", b, "a % at the end");
 }
 
 static void test_strings(void) {
@@ -136,8 +165,13 @@ static void test_segments(void) {
 
 static void test_environment(int argc, char **argv) {
     check(argc == 4 && strcmp(argv[1], "ONE") == 0 && strcmp(argv[2], "/A2AD6") == 0 &&
-              strcmp(argv[3], "c:\\x") == 0,
+              strcmp(argv[3], "c:\\x") == 0 && argv[4] == 0,
           "argc and argv from the command tail");
+    /* DOS puts the program's full path after the environment; the harness
+     * starts RTEST.COM from the root of drive C. */
+    char line[100];
+    snprintf(line, sizeof line, "argv[0] is the program's path: %s", argv[0]);
+    check(strcmp(argv[0], "C:\\RTEST.COM") == 0, line);
     const char *value = dos_getenv("KXTESTVAR");
     check(value && strcmp(value, "C:\\KORIMUND A2AD6 I10") == 0, "environment look-up");
     const char *other = dos_getenv("COMSPEC");
@@ -399,6 +433,7 @@ static void test_video(void) {
 int main(int argc, char **argv) {
     test_segments();
     test_format();
+    test_format_edges();
     test_strings();
     test_heap();
     test_environment(argc, argv);
