@@ -26,10 +26,11 @@ static int hex_value(const char *text) {
 }
 
 static void video_call(uint16_t ax, uint16_t bx) {
-    DosRegs r = dos_regs();
+    BiosRegs r;
+    initregs(&r);
     r.ax = ax;
     r.bx = bx;
-    kx_intcall(0x10, &r, &r);
+    intcall(0x10, &r, &r);
 }
 
 int main(int argc, char **argv) {
