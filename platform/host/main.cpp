@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 #include "platform/host/options.h"
 #include "platform/host/program.h"
@@ -126,6 +127,16 @@ int main(int argc, char **argv) {
         std::fputs(host::version_text().c_str(), stdout);
         return 0;
     }
+    // One run a drive, locked before anything is looked at or written (the
+    // record files too, which may lie in a drive), and held to the end.
+    host::DriveLocks locks;
+    std::vector<std::string> lock_messages;
+    const bool locked = locks.take(options.config.drives, lock_messages);
+    for (const std::string &message : lock_messages)
+        std::fprintf(stderr, "kxsetenv: %s\n", message.c_str());
+    if (!locked)
+        return 2;
+    options.config.drive_folders = locks.folders();
     std::atexit(close_records_at_exit);
     if (!open_record(g_screens, options.screens_file) || !open_record(g_trace, options.trace_file))
         return 2;
