@@ -17,7 +17,8 @@
 //    current directory); without it the current drive.  The current
 //    directory of every drive is its root.  "\" and "/" both separate names;
 //    "." and ".." are resolved by name, ".." at the root stays there.
-//  - Each drive's folder is opened once, by dosfs_start(); every DOS path is
+//  - Each drive's folder is opened once, by dosfs_start() or, locked, by
+//    the entry before it (DriveLocks, DosfsSetup::folders); every DOS path is
 //    then looked up beneath that descriptor one name at a time (openat2 with
 //    RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS, or openat with O_NOFOLLOW where
 //    the kernel has no openat2), and every action works on descriptors of
