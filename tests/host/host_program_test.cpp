@@ -447,7 +447,9 @@ TEST_F(HostProgram, FolderThatCannotBeLockedIsNamedAndTheRunGoesOn) {
                  {"EBADF", "Bad file descriptor"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.error);
-        wrapper_ = std::string("strace -f -qq -o /dev/null -e inject=flock:error=") + c.error + " ";
+        // The leak checker cannot work under a tracer.
+        wrapper_ = std::string("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null ") +
+                   "-e inject=flock:error=" + c.error + " ";
         const Outcome o = whole_run("--keys '" + path("keys") + "'");
         EXPECT_EQ(o.result.status, 0);
         EXPECT_EQ(o.result.err, "kxsetenv: drive C (" + path("drive") + ") cannot be locked (" +
