@@ -227,9 +227,10 @@ static void update_startup_file(void) {
     bool found_empty = !made_empty && text.text[0] == '\0' && file_is_empty(path);
     bool failed = false;
     bool replaced = edit_startup_text(&text, &failed);
-    /* No memory for the edit, or none left for the save beside the text:
-     * refused before the box says the setting will go in. */
-    if (failed || !save_has_room(path)) {
+    /* No memory for the edit, none left for the save beside the text, or
+     * a file the next run could not load: refused before the box says the
+     * setting will go in. */
+    if (failed || !save_has_room(path, text.text)) {
         refuse_startup_file(path, &text, made_empty);
         return;
     }

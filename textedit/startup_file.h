@@ -16,6 +16,12 @@
  * whole SET line (at most 104 bytes) and a line feed before it. */
 #define TEXT_EDIT_ROOM 128
 
+/* The largest file, in bytes on disk, that the load takes: its text and a
+ * terminator must fit one block of 16-bit size.  An edit whose file would
+ * be larger is refused before the save, so that every file the program
+ * writes loads again. */
+#define TEXT_FILE_LARGEST 0xFFFE
+
 /* The extensions of a replaced file's siblings: the new contents until they
  * are put in place, the previous file while it makes way, and the backup
  * copy.  A save holds two of these names at once, each of at most the

@@ -116,7 +116,7 @@ enum { TEXT_FILE_PIECE = 16384 };
 /* Reads the file at `path` in text mode (CR LF becomes LF, a Ctrl-Z ends
  * the text) into a new text buffer and stores it in *buffer.
  * TEXT_DONE loaded; TEXT_NOT_FOUND the file cannot be opened; TEXT_NO_MEMORY
- * no memory, or the file is of 65535 bytes or more; TEXT_FAILED a read
+ * no memory, or the file is over TEXT_FILE_LARGEST bytes; TEXT_FAILED a read
  * failed, the file holds a NUL byte (which would end its text early and
  * lose the rest on the next save), or `buffer` is null.  On failure *buffer
  * is left as it was. */
@@ -167,10 +167,13 @@ enum {
  * before that the text stays the caller's. */
 int16_t save_text_file(const char *path, TextBuffer *buffer, uint16_t flag);
 
-/* True when the heap has room for what save_text_file(path, ...) takes
- * beside the text (its two file names), so that a text too large for the
- * heap is refused before the user is told it will be saved. */
-bool save_has_room(const char *path);
+/* True when the file save_text_file(path, ...) writes for `text` (every
+ * line end as CR LF) is one load_text_file takes again, of at most
+ * TEXT_FILE_LARGEST bytes, and the heap has room for what the save takes
+ * beside the text (its two file names): so that a text the next run could
+ * not load, or one too large for the heap, is refused before the user is
+ * told it will be saved. */
+bool save_has_room(const char *path, const char *text);
 
 /* Finishes a save of `path` that was stopped between its renames, or whose
  * undo failed (the file missing, its ".N~K" file there), by putting the new

@@ -34,8 +34,7 @@ int16_t load_text_file(const char *path, TextBuffer *buffer) {
         dos_close(handle, &err);
         return TEXT_FAILED;
     }
-    /* The text and its terminator must fit one block of 16-bit size. */
-    if (length >= 0xFFFFu) {
+    if (length > TEXT_FILE_LARGEST) {
         dos_close(handle, &err);
         return TEXT_NO_MEMORY;
     }
@@ -278,7 +277,16 @@ static bool create_empty(const char *path) {
     return dos_create_new(path, 0, &handle, &err) && commit_and_close(handle);
 }
 
-bool save_has_room(const char *path) {
+bool save_has_room(const char *path, const char *text) {
+    /* The file as the save writes it, every line end CR LF, must load again. */
+    uint32_t length = 0;
+    FileFormReader reader = {text, false};
+    for (char c; length <= TEXT_FILE_LARGEST && next_file_byte(&reader, &c);) {
+        ++length;
+    }
+    if (length > TEXT_FILE_LARGEST) {
+        return false;
+    }
     /* The same blocks in the same order as the save takes them, so that
      * what fits now fits then. */
     char *new_name = new_sibling_name(path, new_file_extension);

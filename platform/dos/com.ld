@@ -97,12 +97,12 @@ ASSERT(__heap_start <= __heap_end, "the data does not fit its 64 KiB segment")
 /* What the text's block may take, rounded down to the heap's even sizes,
  * less a terminator and the edit room; 0 when the heap is smaller than what
  * it must hold besides the file (tested by a sum, since the linker's
- * arithmetic has no negative numbers).  A file's length and terminator must
- * also fit the block's 16-bit size. */
+ * arithmetic has no negative numbers).  No file larger than the load takes
+ * on either target, TEXT_FILE_LARGEST. */
 __largest_startup_file =
     __heap_end - __heap_start >= HEAP_BESIDE_TEXT + 1 + TEXT_EDIT_ROOM + 1
         ? MIN(((__heap_end - __heap_start - HEAP_BESIDE_TEXT) & ~1) - 1 - TEXT_EDIT_ROOM,
-              0xFFFF - 1)
+              TEXT_FILE_LARGEST)
         : 0;
 #if defined(KX_REQUIRE_STARTUP_FILE)
 ASSERT(__largest_startup_file >= DOS_REQUIRED_STARTUP_FILE_SIZE,

@@ -103,7 +103,8 @@ void start(const Config &config) {
     m.pc = make_pc(m, c, m.outside);
     use_pc(m.pc.get());
     start_pc(*m.pc);
-    m.dos = dosfs_start(DosfsSetup{c.drives, c.current_drive, &invoke_critical_error});
+    m.dos =
+        dosfs_start(DosfsSetup{c.drives, c.current_drive, c.drive_folders, &invoke_critical_error});
     m.card = card_sim_start(c.card, bus_of(*m.pc));
     if (!c.headless && !term::is_open()) {
         std::string error;

@@ -23,6 +23,9 @@ struct Config : PcConfig {
     // Drive letter (upper case) to host folder; empty means C = current directory.
     std::vector<std::pair<char, std::string>> drives;
     char current_drive = 'C';
+    // Drive letter to a descriptor of its folder, opened and locked by the
+    // entry (DosfsSetup::folders); a drive not listed opens its folder.
+    std::vector<std::pair<char, int>> drive_folders;
     CardSpec card;
 };
 

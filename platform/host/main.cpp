@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 #include "platform/host/options.h"
 #include "platform/host/program.h"
@@ -200,6 +201,16 @@ int main(int argc, char **argv) {
     }
     for (const std::string &note : options.dosbox.notes)
         std::fprintf(stderr, "kxsetenv: %s\n", note.c_str());
+    // One run a drive, locked before anything is looked at or written (the
+    // record files too, which may lie in a drive), and held to the end.
+    host::DriveLocks locks;
+    std::vector<std::string> lock_messages;
+    const bool locked = locks.take(options.config.drives, lock_messages);
+    for (const std::string &message : lock_messages)
+        std::fprintf(stderr, "kxsetenv: %s\n", message.c_str());
+    if (!locked)
+        return 2;
+    options.config.drive_folders = locks.folders();
     std::atexit(close_records_at_exit);
     if (!open_record(g_screens, options.screens_file) || !open_record(g_trace, options.trace_file))
         return 2;

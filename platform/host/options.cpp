@@ -440,9 +440,11 @@ std::string usage_text() {
            "Exit status: 0 when the program ends; 2 for a usage error (a key file over\n"
            "1 MiB too, a terminal that stays under 80x25 or cannot be drawn on), when\n"
            "--screens or --trace-ports could not be written whole (the run still goes\n"
-           "to its end, and 2 wins over 3), or when standard output could not be\n"
-           "written; 3 when the key file is used up, with a line naming the screen it\n"
-           "waited at; after SIGINT, SIGTERM or SIGHUP, 128 + the signal.\n";
+           "to its end, and 2 wins over 3), when standard output could not be\n"
+           "written, or when a drive is in use by another run (a run locks the folder\n"
+           "of each drive, with flock, to its end; a second one changes nothing); 3 when\n"
+           "the key file is used up, with a line naming the screen it waited at; after\n"
+           "SIGINT, SIGTERM or SIGHUP, 128 + the signal.\n";
 }
 
 std::string version_text() {

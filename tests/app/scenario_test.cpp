@@ -310,6 +310,80 @@ TEST_F(Fixture, StartupFileThatCannotBeTakenGivesTheAccessErrorAndStaysWhole) {
     }
 }
 
+// A start-up file of `size` bytes: "@ECHO OFF", the setting's line when
+// asked, and REM lines of `width` bytes, the last one filling it up.
+std::string startup_of(size_t size, const std::string &end, bool set_line, size_t width) {
+    std::string s = "@ECHO OFF" + end;
+    if (set_line)
+        s += "SET KORIMUNDX=C:\\OLD A0300 I5" + end;
+    for (int i = 0;; ++i) {
+        std::string line = "REM " + std::to_string(i) + " ";
+        const size_t left = size - s.size();
+        if (left <= 2 * width) {
+            s += line + std::string(left - line.size() - end.size(), '.') + end;
+            return s;
+        }
+        s += line + std::string(width - line.size() - end.size(), '.') + end;
+    }
+}
+
+// Near the largest file the load takes, the file as the save would write it
+// (CR LF line ends, the new line) decides: one the next run could not load
+// is refused before the confirmation box and stays as it was; any other is
+// saved, and the next run with the same settings loads it and changes
+// nothing.
+TEST_F(Fixture, NoSaveWritesAStartupFileTheNextRunCannotLoad) {
+    const std::string line = "SET KORIMUNDX=C:\\KORIMUND A2AD6 I10";
+    for (size_t size : {65400, 65460, 65497, 65498, 65499, 65528, 65529, 65533, 65534}) {
+        for (const char *end : {"\r\n", "\n"}) {
+            for (bool set_line : {true, false}) {
+                for (size_t width : {60, 4000}) {
+                    const std::string file = startup_of(size, end, set_line, width);
+                    SCOPED_TRACE(std::to_string(size) + (end[1] ? " CR LF" : " LF") +
+                                 (set_line ? " with" : " without") + " the line, width " +
+                                 std::to_string(width));
+                    ASSERT_EQ(file.size(), size);
+                    // What the save would write: every line end CR LF, the
+                    // old setting's line changed, or the new one first.
+                    std::string want;
+                    for (char c : file)
+                        want += c == '\n' && (want.empty() || want.back() != '\r')
+                                    ? std::string("\r\n")
+                                    : std::string(1, c);
+                    const std::string old_line = "SET KORIMUNDX=C:\\OLD A0300 I5";
+                    if (set_line)
+                        want.replace(want.find(old_line), old_line.size(), line);
+                    else
+                        want = line + "\r\n" + want;
+                    write_file(drive / "AUTOEXEC.BAT", file);
+                    std::filesystem::remove(drive / "AUTOEXEC.B~K");
+                    std::filesystem::remove(drive / "KORIMUND/ZENTROVA.CFG");
+                    Result r = drive.run({}, kDefaultRun, {});
+                    EXPECT_EQ(r.status, 0);
+                    EXPECT_EQ(r.out, kClosing);
+                    if (want.size() > 65534) {
+                        EXPECT_NE(r.find("Error in accessing C:\\AUTOEXEC.BAT"), nullptr);
+                        EXPECT_EQ(r.find("Settings OK"), nullptr);
+                        EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), file);
+                        EXPECT_FALSE(std::filesystem::exists(drive / "AUTOEXEC.B~K"));
+                        EXPECT_FALSE(std::filesystem::exists(drive / "KORIMUND/ZENTROVA.CFG"));
+                        continue;
+                    }
+                    EXPECT_NE(r.find("Settings OK"), nullptr);
+                    EXPECT_EQ(r.find("Error in accessing"), nullptr);
+                    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), want);
+                    EXPECT_EQ(read_file(drive / "AUTOEXEC.B~K"), file);
+                    Result again = drive.run({}, kDefaultRun, {});
+                    EXPECT_NE(again.find("Settings OK"), nullptr);
+                    EXPECT_EQ(again.find("Error in accessing"), nullptr);
+                    EXPECT_EQ(read_file(drive / "AUTOEXEC.BAT"), want);
+                    EXPECT_EQ(read_file(drive / "AUTOEXEC.B~K"), file);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Fixture, FailedSaveIsReportedAndNothingElseIsWritten) {
     // A folder in the way of the backup: the file cannot be moved aside, so
     // the save refuses to empty it.

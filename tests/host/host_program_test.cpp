@@ -2,6 +2,8 @@
 // files it is given.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "tests/support/tools.h"
 
 namespace {
 
@@ -70,9 +74,9 @@ class HostProgram : public ::testing::Test {
         std::remove(path("out").c_str());
         std::remove(path("err").c_str());
         std::string cmd = "cd '" + path("drive") + "' && " + (feed.empty() ? "" : feed + " | ") +
-                          "env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' '" + binary + "' " + args +
-                          (feed.empty() ? " </dev/null" : "") + " >'" + path("out") + "' 2>'" +
-                          path("err") + "' " + extra;
+                          "env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' " + wrapper_ + "'" + binary +
+                          "' " + args + (feed.empty() ? " </dev/null" : "") + " >'" + path("out") +
+                          "' 2>'" + path("err") + "' " + extra;
         int st = std::system(cmd.c_str());
         Result r;
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
@@ -118,6 +122,19 @@ class HostProgram : public ::testing::Test {
         "Enter Enter Enter\n";
 
     fs::path dir_;
+    std::string wrapper_;  // a command the program runs under (strace), with its blank
+};
+
+// Another run's hold on a folder: an exclusive lock on a descriptor of it.
+struct HeldFolder {
+    explicit HeldFolder(const fs::path &folder)
+        : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0) << folder;
+    }
+    ~HeldFolder() { ::close(fd); }
+    HeldFolder(const HeldFolder &) = delete;
+    HeldFolder &operator=(const HeldFolder &) = delete;
+    int fd;
 };
 
 TEST_F(HostProgram, HelpAndVersionNeedNoTerminal) {
@@ -409,6 +426,79 @@ TEST_F(HostProgram, RecordFileThatCannotBeWrittenGivesStatus2) {
     const Outcome o = whole_run(keys + "--screens /dev/full");
     EXPECT_EQ(o.result.status, 2);
     EXPECT_EQ(o.result.err, "kxsetenv: key script used up at screen 2\n" + screens_full);
+}
+
+// A drive whose folder another run holds: status 2 and one line naming the
+// drive and its folder, before anything is looked at or written (the
+// records either); once it is free, the same run goes through.
+TEST_F(HostProgram, DriveInUseByAnotherRunChangesNothing) {
+    std::ofstream(dir_ / "keys") << kWholeRun;
+    fs::create_directories(dir_ / "d");
+    const std::string drive_d = " --drive 'D=" + path("d") + "'";
+    const std::string args = "--keys '" + path("keys") + "' " + records() + drive_d;
+    const std::string in_use = ") is in use by another run; nothing was changed\n";
+    const struct {
+        fs::path held;
+        std::string err;
+    } cases[] = {
+        {dir_ / "drive", "kxsetenv: drive C (" + path("drive") + in_use},
+        {dir_ / "d", "kxsetenv: drive D (" + path("d") + in_use},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.held);
+        prepare_drive();
+        std::remove(path("screens").c_str());
+        std::remove(path("trace").c_str());
+        {
+            HeldFolder other(c.held);
+            const Result r = run(args);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.err, c.err);
+            EXPECT_EQ(r.out, "");
+            EXPECT_FALSE(fs::exists(dir_ / "screens"));
+            EXPECT_FALSE(fs::exists(dir_ / "trace"));
+            EXPECT_EQ(read("drive/AUTOEXEC.BAT"), kStartup);
+            EXPECT_TRUE(fs::is_empty(dir_ / "drive" / "KORIMUND"));
+            EXPECT_FALSE(fs::exists(dir_ / "drive" / "AUTOEXEC.B~K"));
+            EXPECT_TRUE(fs::is_empty(dir_ / "d"));
+        }
+        const Result r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(read("drive/AUTOEXEC.BAT"), kStartup);
+        EXPECT_TRUE(fs::exists(dir_ / "drive" / "KORIMUND" / "ZENTROVA.CFG"));
+    }
+    // One folder under two letters is one run's, not two.
+    prepare_drive();
+    const Result r = run("--keys '" + path("keys") + "' --drive 'D=" + path("drive") + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(read("drive/AUTOEXEC.BAT"), kStartup);
+}
+
+// Where the file system cannot lock the folder, the run says so and goes
+// on, as other tools do.
+TEST_F(HostProgram, FolderThatCannotBeLockedIsNamedAndTheRunGoesOn) {
+    KX_NEEDS_TOOL(test_support::tool_runs("strace -V"), "strace");
+    std::ofstream(dir_ / "keys") << kWholeRun;
+    const struct {
+        const char *error, *text;
+    } cases[] = {{"ENOLCK", "No locks available"},
+                 {"EOPNOTSUPP", "Operation not supported"},
+                 {"EBADF", "Bad file descriptor"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        // The leak checker cannot work under a tracer.
+        wrapper_ = std::string("ASAN_OPTIONS=detect_leaks=0 strace -f -qq -o /dev/null ") +
+                   "-e inject=flock:error=" + c.error + " ";
+        const Outcome o = whole_run("--keys '" + path("keys") + "'");
+        EXPECT_EQ(o.result.status, 0);
+        EXPECT_EQ(o.result.err, "kxsetenv: drive C (" + path("drive") + ") cannot be locked (" +
+                                    c.text + "); the run goes on without the lock\n");
+        EXPECT_NE(o.result.out.find("Please reboot"), std::string::npos);
+        EXPECT_NE(o.startup, kStartup);
+        EXPECT_FALSE(o.config.empty());
+    }
 }
 
 TEST_F(HostProgram, ProgramArgumentsPassThrough) {

@@ -337,6 +337,54 @@ TEST_F(TextFile, LoadRefusesFileTooLongBeforeReading) {
     }
 }
 
+// The room check counts the file the save writes, every LF as CR LF: what
+// it lets through saves and loads again as it was; what it refuses is a
+// file the load refuses.  The text in memory fits one block in every case.
+TEST_F(TextFile, SaveHasRoomOnlyForAFileTheLoadTakesAgain) {
+    // `count` lines of `width` bytes in memory, each one more on disk.
+    auto lines = [](size_t count, size_t width) {
+        std::string s;
+        for (size_t i = 0; i < count; ++i)
+            s += std::string(width - 1, 'l') + "\n";
+        return s;
+    };
+    const struct {
+        const char *name;
+        std::string text;
+        bool room;
+    } cases[] = {
+        {"NoLineEnd", std::string(TEXT_FILE_LARGEST, 'y'), true},
+        {"LineEndFillsIt", std::string(TEXT_FILE_LARGEST - 2, 'y') + "\n", true},
+        {"LineEndOneOver", std::string(TEXT_FILE_LARGEST - 1, 'y') + "\n", false},
+        {"Lines", lines(1000, 64), true},                               // 65000 on disk
+        {"LinesFillIt", lines(1008, 64) + std::string(14, 'm'), true},  // 65534
+        {"LinesOneOver", lines(1008, 64) + std::string(15, 'm'), false},
+        {"OnlyLineEndsFillIt", std::string(32767, '\n'), true},
+        {"OnlyLineEndsOver", std::string(32768, '\n'), false},
+        {"LoneCrsCountOnce", std::string(TEXT_FILE_LARGEST, '\r'), true},
+        {"Empty", "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.text.size(), size_t(0xFFFF));
+        EXPECT_EQ(save_has_room(kPath, c.text.c_str()), c.room);
+        EXPECT_EQ(file_form(c.text).size() <= TEXT_FILE_LARGEST, c.room);
+        if (c.room) {
+            put("AUTOEXEC.BAT", "REM BEFORE\r\n");
+            text_.size = uint16_t(c.text.size() + 1);
+            text_.text = static_cast<char *>(host_heap_malloc(text_.size));
+            std::memcpy(text_.text, c.text.c_str(), text_.size);
+            ASSERT_EQ(save_text_file(kPath, &text_, SAVE_NO_BACKUP), 0);
+            ASSERT_EQ(load_text_file(kPath, &text_), 0);
+            EXPECT_EQ(std::string(text_.text), c.text);
+            release();
+        } else {
+            put("AUTOEXEC.BAT", file_form(c.text));
+            EXPECT_EQ(load_text_file(kPath, &text_), -2);
+        }
+    }
+}
+
 TEST_F(TextFile, LoadWithoutMemory) {
     put("AUTOEXEC.BAT", "ECHO\r\n");
     host::heap_fail_at(1);

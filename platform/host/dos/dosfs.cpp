@@ -204,7 +204,12 @@ DosFilesPtr dosfs_start(const DosfsSetup &setup) {
     if (s.drives.empty())
         s.drives['C'].folder = here;
     for (auto &[letter, d] : s.drives) {
-        d.fd = ::open(d.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        d.fd = -1;
+        for (const auto &[held, fd] : setup.folders)
+            if (upper(held) == letter)
+                d.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (d.fd < 0)
+            d.fd = ::open(d.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         d.open_error = d.fd < 0 ? errno : 0;
         std::unique_ptr<char, decltype(&std::free)> real(realpath(d.folder.c_str(), nullptr),
                                                          &std::free);

@@ -17,7 +17,8 @@
 //    current directory); without it the current drive.  The current
 //    directory of every drive is its root.  "\" and "/" both separate names;
 //    "." and ".." are resolved by name, ".." at the root stays there.
-//  - Each drive's folder is opened once, by dosfs_start(); every DOS path is
+//  - Each drive's folder is opened once, by dosfs_start() or, locked, by
+//    the entry before it (DriveLocks, DosfsSetup::folders); every DOS path is
 //    then looked up beneath that descriptor one name at a time (openat2 with
 //    RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS, or openat with O_NOFOLLOW where
 //    the kernel has no openat2), and every action works on descriptors of
@@ -141,6 +142,8 @@
 // DOS_ERR_READ_FAULT or DOS_ERR_WRITE_FAULT (a full disk is a short write).
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -154,6 +157,11 @@ struct DosfsSetup {
     // Drive letter to host folder; empty means C = the current directory.
     std::vector<std::pair<char, std::string>> drives;
     char current_drive = 'C';
+    // Descriptors of drives' folders that the caller opened (and locked,
+    // DriveLocks) and keeps open: the drive of that letter uses its own
+    // duplicate of one rather than open its folder again, so that the
+    // folder locked is the folder used.
+    std::vector<std::pair<char, int>> folders;
     // Runs the program's critical-error routine as INT 24h does and gives
     // its action (1 retry, 3 fail, ...); null: there is none, the call fails.
     uint8_t (*critical_error)(uint16_t ax, uint16_t di, uint32_t device) = nullptr;
@@ -170,6 +178,42 @@ using DosFilesPtr = std::unique_ptr<dosfs_impl::State, DosFilesDeleter>;
 // DOS files afresh: the drives' folders opened, the standard handles,
 // nothing remembered.
 DosFilesPtr dosfs_start(const DosfsSetup &setup);
+
+// ---- one run a drive ----
+// A run's exclusive advisory lock (flock) on the folder of each drive it may
+// write, held on a descriptor of the folder itself, so that no lock file is
+// left behind, and released when the object goes.  Two runs on one folder
+// would each replace the other's files between its load and its save.
+class DriveLocks {
+  public:
+    DriveLocks() = default;
+    DriveLocks(const DriveLocks &) = delete;
+    DriveLocks &operator=(const DriveLocks &) = delete;
+    ~DriveLocks();
+    // Opens and locks the folder of each drive (letter and absolute folder,
+    // as DosfsSetup::drives; one folder under two letters is one lock).
+    // False when another process holds one: `messages` gets a line naming
+    // that drive and its folder, and no lock is kept.  A folder on a file
+    // system that cannot lock gets a line too, and is held unlocked; one
+    // that cannot be opened is left out, for the drive's own open to meet
+    // the same error.
+    bool take(const std::vector<std::pair<char, std::string>> &drives,
+              std::vector<std::string> &messages);
+    // Each drive's folder descriptor, for DosfsSetup::folders.
+    std::vector<std::pair<char, int>> folders() const;
+    void release();
+
+  private:
+    struct Held {
+        char letter;
+        int fd;
+        dev_t dev;
+        ino_t ino;
+        bool owner;  // false: a second letter of a folder held already
+    };
+    std::vector<Held> held_;
+};
+
 // The files and folders of a machine that is left closed, though its state
 // stays readable (a call of it may still be running).
 void dosfs_leave(dosfs_impl::State &files);
