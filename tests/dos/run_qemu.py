@@ -84,14 +84,17 @@ class FreeDos:
         return log
 
     def program_floppy(self, image, meta, args):
-        """Floppy A for a case's run: its batch file sets the environment and
+        """Floppy A for a case's run: its batch file sets the environment,
+        holds at boot (freedos.drive_checked reads the controllers there) and
         runs the program between MARK KXRUN and DONE.  The program runs from
         A:, so that C: holds the case's files alone, and its standard output
         goes to A:\\STDOUT.TXT."""
         batch = ["@ECHO OFF", "C:"] + meta.get("setup", [])
+        batch += ["SET %s=%s" % kv for kv in dos.card_environment(meta).items()]
         batch += ["SET %s=%s" % kv for kv in meta["env"].items()]
         if "COMSPEC" not in meta["env"]:
             batch.append("SET COMSPEC=")
+        batch += freedos.BOOT_HOLD
         batch += ["A:\\MARK KXRUN", "A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])]
         return freedos.make_floppy(image, self.floppy, batch + freedos.batch_end(),
                                    [args.dos_dir / meta["program"]], meta.get("dos_version"))
@@ -103,7 +106,7 @@ class FreeDos:
         fl = self.program_floppy(folder / "A.IMG", meta, args)
         try:
             with freedos.Machine(folder, fl, hd) as m:
-                run = freedos.drive_keys(m, keys, KEYBOARD)
+                run, problems, notes = freedos.drive_checked(m, keys, KEYBOARD, meta["program"])
         except freedos.RunFailed as e:
             return "FreeDOS run failed: %s" % e
         stdout = freedos.read_file(fl, "::/STDOUT.TXT") or b""
@@ -112,7 +115,7 @@ class FreeDos:
         freedos.get_tree(spec, dos_drive)
         screens = [dos.Screen.from_record(r) for r in run.records]
         info = {"keys_used": run.keys_used, "keys": len(keys), "exhausted": run.exhausted}
-        return dos.DosRun(screens, info, stdout, readonly)
+        return dos.DosRun(screens, info, stdout, readonly, problems, notes)
 
 
 # ---- real disk errors ----------------------------------------------------------------
@@ -230,11 +233,10 @@ def disk_error_case(name, protected, outcome, waits, args, engine, work):
     fa = engine.program_floppy(machine_dir / "A.IMG", FLOPPY_RUN, args)
     try:
         with freedos.Machine(machine_dir, fa, hd, floppy_b=fb, b_readonly=protected) as m:
-            run = freedos.drive_keys(m, steps, KEYBOARD)
+            run, problems, _ = freedos.drive_checked(m, steps, KEYBOARD, FLOPPY_RUN["program"])
     except freedos.RunFailed as e:
         return ["FreeDOS run failed: %s" % e]
 
-    problems = []
     if run.exhausted:
         problems.append("the program wanted a key after its %d" % run.keys_used)
     if host_status != 0:
@@ -421,9 +423,11 @@ def save_run(engine, args, folder, image, cut=None):
     try:
         with freedos.Machine(folder, fa, hard_disk_nbd=disk) as m:
             try:
-                run = freedos.drive_keys(m, steps, KEYBOARD)
+                run, problems, _ = freedos.drive_checked(m, steps, KEYBOARD, POWER_RUN["program"])
                 if run.exhausted or run.status != 0:
                     raise freedos.RunFailed("the save did not end as on the host")
+                if problems:
+                    raise freedos.RunFailed("; ".join(problems))
             except (freedos.RunFailed, freedos.QmpError):
                 if not disk.cut.is_set():
                     raise
