@@ -485,12 +485,15 @@ class Machine:
         self.qmp_file = None
 
     def card_devices(self):
-        """pc-testdev, for KXCARD.COM's interrupt lines, and the debug console
-        the card reports on (commas in the path doubled, as QEMU's options
+        """pc-testdev, for KXCARD.COM's interrupt lines, the debug console
+        the card reports on, and the trace of the interrupts the controllers
+        give the processor (commas in the paths doubled, as QEMU's options
         escape them)."""
         log = str(self.folder / CARD_LOG).replace(",", ",,")
+        trace = str(self.folder / PIC_TRACE).replace(",", ",,")
         return ["-device", "pc-testdev", "-chardev", "file,id=kxcard,path=%s" % log,
-                "-device", "isa-debugcon,iobase=0xe9,chardev=kxcard"]
+                "-device", "isa-debugcon,iobase=0xe9,chardev=kxcard",
+                "-trace", "enable=pic_interrupt,file=%s" % trace]
 
     def argv(self):
         # A 486, QEMU's oldest model: the program needs a 386 or later.
@@ -516,8 +519,9 @@ class Machine:
     def __enter__(self):
         if self.sock.exists():
             self.sock.unlink()
-        if (self.folder / CARD_LOG).exists():
-            (self.folder / CARD_LOG).unlink()
+        for name in (CARD_LOG, PIC_TRACE):
+            if (self.folder / name).exists():
+                (self.folder / name).unlink()
         self.log = open(self.folder / "qemu.log", "wb")
         self.proc = subprocess.Popen(self.argv(), stdin=subprocess.DEVNULL, stdout=self.log,
                                      stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
@@ -864,6 +868,23 @@ class ControllerState:
         self.isr, self.imr, self.vectors = isr, imr, vectors
 
 
+# The interrupts the controllers gave the processor, one "pic_interrupt irq N
+# intno V" a line.  A spurious one is line 7 of its controller (7 or 15):
+# the controller found no request when the processor acknowledged, as when
+# a level-triggered line asked again after its end of interrupt and went
+# down before the handler returned.  This machine has nothing on lines 7
+# and 15.
+PIC_TRACE = "pic.log"
+_SPURIOUS = re.compile(r"\bpic_interrupt irq (7|15) intno ")
+
+
+def spurious_interrupts(machine):
+    """How many spurious interrupts the machine had, from the trace."""
+    path = machine.folder / PIC_TRACE
+    text = path.read_text(errors="replace") if path.exists() else ""
+    return sum(1 for line in text.splitlines() if _SPURIOUS.search(line))
+
+
 def _halted_in_bios(regs):
     cs = re.search(r"^CS =([0-9a-f]{4})", regs, re.M)
     return " HLT=1" in regs and cs is not None and int(cs.group(1), 16) == 0xF000
@@ -940,13 +961,17 @@ def hold_at_boot(machine, timeout=WAIT_TIMEOUT):
 # ---- what KXCARD.COM's card said --------------------------------------------------------
 
 CARD_LOG = "card.log"
-_CLEARED = re.compile(r"^cleared (\d+) entries (\d+)( before the tick)?$")
+_END = re.compile(r"^end (\d+) entries (\d+) wait (\d+)( never up)?$")
+# The BIOS ticks from the card's request to the program's clear of it, as
+# the card counts them: the program waits 10 (its wait_ticks); a tick may
+# fall between the card's look and the program's at either end.
+REQUEST_WAIT = range(10, 13)
 
 
 class CardReport:
     """The card's lines on the debug console (simcard.cpp): the way its
     interrupt went ("pc-testdev", "software" or None when it said nothing),
-    and what became of each request."""
+    and the end of each test of a line the card was asked for."""
 
     def __init__(self, text):
         self.lines = text.splitlines()
@@ -962,8 +987,10 @@ class CardReport:
 
     def problems(self, program):
         """What fails a FreeDOS run of `program`: KXCARD.COM's card must take
-        the controllers' way, and its handler may be entered once for each
-        request."""
+        the controllers' way, its handler may be entered once for each
+        request, and the program must wait its ten ticks for the interrupt
+        (registers the interrupt entry does not keep may cut the wait short
+        or draw it out)."""
         if program != "KXCARD.COM":
             return []
         if self.way is None:
@@ -971,11 +998,22 @@ class CardReport:
         if self.way != "pc-testdev":
             return ["the card's interrupt went by software INT (%s), not through the controllers" % self.way]
         problems = []
+        asked = [line.split()[1] for line in self.lines if line.endswith(" on pc-testdev")]
+        ended = [line.split()[1] for line in self.lines if _END.match(line)]
+        if len(asked) != len(ended):
+            problems.append("requests of the card on lines %s, tests ended (the line's mask written "
+                            "again) on lines %s" % (" ".join(asked), " ".join(ended)))
         for line in self.lines:
-            m = _CLEARED.match(line)
-            if m and int(m.group(2)) > 1:
-                problems.append("line %s: the handler was entered %s times for one request of the card"
-                                % (m.group(1), m.group(2)))
+            m = _END.match(line)
+            if not m:
+                continue
+            n, entries, wait = (int(g) for g in m.groups()[:3])
+            if entries > 1:
+                problems.append("line %d: the handler was entered %d times for one request of the card"
+                                % (n, entries))
+            if wait not in REQUEST_WAIT:
+                problems.append("line %d: %d ticks from the card's request to the program's clear of it, "
+                                "%d to %d expected" % (n, wait, REQUEST_WAIT[0], REQUEST_WAIT[-1]))
         return problems
 
     def notes(self):
@@ -984,15 +1022,16 @@ class CardReport:
             return []
         notes = []
         for line in self.lines:
-            m = _CLEARED.match(line)
+            m = _END.match(line)
             words = line.split()
             if m:
                 n = int(m.group(1))
                 path = "the master" if n < 8 else "the slave and the master"
-                if m.group(3):
+                if m.group(4):
                     notes.append("line %d cleared before it went up" % n)
                 else:
-                    notes.append("line %d through %s, handler entered %s" % (n, path, m.group(2)))
+                    notes.append("line %d through %s, handler entered %s, %s ticks"
+                                 % (n, path, m.group(2), m.group(3)))
             elif line.endswith(" not wired"):
                 notes.append("line %s not wired to the card" % words[1])
             elif line.endswith(" by software INT"):
@@ -1011,6 +1050,10 @@ def drive_checked(machine, steps, keyboard, program, timeout=WAIT_TIMEOUT):
     after = []
     run = drive_keys(machine, steps, keyboard, timeout, at_end=lambda m: after.append(controller_state(m)))
     problems = controller_problems(boot, after[0]) if after else []
+    spurious = spurious_interrupts(machine)
+    if spurious:
+        problems.append("%d spurious interrupts (line 7 or 15): a line went down between the "
+                        "controller's request and the processor's acknowledge" % spurious)
     report = CardReport.of(machine)
     problems += report.problems(program)
     notes = report.notes() if program == "KXCARD.COM" else []

@@ -57,7 +57,11 @@ uint16_t card_lines;          // lines the card's request is on
 uint16_t let_go;              // of those, lines the card let go of after a storm
 uint16_t busy_lines;          // busy lines in a pulse (pending or high)
 uint16_t seen_in_service;     // lines of card_lines last seen in service
+uint16_t tested;              // lines asked for whose test has not ended
+uint16_t went_up;             // of those, lines that went up before the first clear
 uint8_t entries[16];          // handler entries counted for the request
+uint16_t request_tick[16];    // the BIOS tick count at the request
+uint16_t cleared_after[16];   // ticks from the request to its last clear
 
 // ---- the debug console ------------------------------------------------------
 
@@ -147,7 +151,8 @@ void raise_at_tick(uint16_t lines) {
 // Lowers the lines that neither the card nor a busy pulse holds any more.
 void lower_released(void) {
     uint32_t flags = interrupts_off();
-    uint16_t released = (uint16_t)~((card_lines & ~let_go) | busy_lines);
+    uint16_t held = (uint16_t)((card_lines & ~let_go) | busy_lines);
+    uint16_t released = (uint16_t)~held;
     kc_pending = (uint16_t)(kc_pending & ~released);
     if (!kc_pending && kc_hooked) {
         set_tick_vector(kc_old1c);
@@ -184,26 +189,53 @@ void count_entries(void) {
     }
 }
 
+uint16_t ticks(void) {
+    return far_read16(0x40, 0x6C);
+}
+
+// A write of the request register without its raise bit: the card's lines
+// go down at the first (the handler's), and each is timed from the request.
 void clear_request(void) {
     for (int line = 0; line < 16; line++) {
         uint16_t bit = (uint16_t)(1u << line);
-        if (!(card_lines & bit))
+        if (!(tested & bit))
             continue;
-        say("cleared ");
-        say_number((unsigned)line);
-        say(" entries ");
-        say_number(entries[line]);
-        say((kc_high & bit) || (let_go & bit) ? "\n" : " before the tick\n");
+        cleared_after[line] = (uint16_t)(ticks() - request_tick[line]);
+        if (card_lines & bit && (kc_high & bit || let_go & bit))
+            went_up = (uint16_t)(went_up | bit);
     }
     card_lines = 0;
     let_go = 0;
     lower_released();
 }
 
+// The test of a line ends when the program writes its controller's mask
+// again: how many times the handler was entered, and how many ticks the
+// program waited from the request to its last clear of it.
+void end_tests(uint16_t port) {
+    for (int line = port == 0x21 ? 0 : 8, end = line + 8; line < end; line++) {
+        uint16_t bit = (uint16_t)(1u << line);
+        if (!(tested & bit))
+            continue;
+        tested = (uint16_t)(tested & ~bit);
+        say("end ");
+        say_number((unsigned)line);
+        say(" entries ");
+        say_number(entries[line]);
+        say(" wait ");
+        say_number(cleared_after[line]);
+        say(went_up & bit ? "\n" : " never up\n");
+    }
+}
+
 // The program's writes to the controllers, as the other device on the busy
 // lines sees them.
 void watch_controllers(uint16_t port, uint8_t value) {
-    if (!busy || !testdev)
+    if (!testdev)
+        return;
+    if (port == 0x21 || port == 0xA1)
+        end_tests(port);
+    if (!busy)
         return;
     if (port == 0x21 || port == 0xA1) {
         uint8_t before = raw_in8(port);
@@ -243,10 +275,15 @@ void raise_line(void *, uint8_t line) {
     }
     if (testdev) {
         say_line("request", line, " on pc-testdev");
-        card_lines = (uint16_t)(card_lines | (1u << line));
-        let_go = (uint16_t)(let_go & ~(1u << line));
-        seen_in_service = (uint16_t)(seen_in_service & ~(1u << line));
+        uint16_t bit = (uint16_t)(1u << line);
+        card_lines = (uint16_t)(card_lines | bit);
+        tested = (uint16_t)(tested | bit);
+        let_go = (uint16_t)(let_go & ~bit);
+        went_up = (uint16_t)(went_up & ~bit);
+        seen_in_service = (uint16_t)(seen_in_service & ~bit);
         entries[line] = 0;
+        request_tick[line] = ticks();
+        cleared_after[line] = 0;
         raise_at_tick((uint16_t)(1u << line));
         return;
     }
@@ -318,9 +355,11 @@ unsigned number(const char *text, int length, unsigned radix) {
     unsigned n = 0;
     for (int i = 0; i < length; i++) {
         char c = text[i];
-        unsigned d = c >= 'a' ? (unsigned)(c - 'a' + 10)
-                     : c >= 'A' ? (unsigned)(c - 'A' + 10)
-                                : (unsigned)(c - '0');
+        unsigned d = (unsigned)(c - '0');
+        if (c >= 'a')
+            d = (unsigned)(c - 'a' + 10);
+        else if (c >= 'A')
+            d = (unsigned)(c - 'A' + 10);
         n = n * radix + d;
     }
     return n;
@@ -385,9 +424,10 @@ CardModel *the_card(void) {
     return card_present ? &card : 0;
 }
 
-// After a write the card answered: a cleared request lets its lines go.
-void after_card_write(void) {
-    if (card_lines && !(card.direct[0x83] & 0x01))
+// After an access the card answered: a write of the request register that
+// clears it lets the card's lines go.
+void after_card_write(bool register_written) {
+    if (register_written && tested && card.index == 0x83 && !(card.direct[0x83] & 0x01))
         clear_request();
 }
 
@@ -397,7 +437,7 @@ void port_out8(uint16_t port, uint8_t value) {
     CardModel *c = the_card();
     count_entries();
     if (c && card_model_out8(c, port, value)) {
-        after_card_write();
+        after_card_write(port == (uint16_t)(c->base + 1));
         return;
     }
     watch_controllers(port, value);
@@ -408,7 +448,7 @@ void port_out16(uint16_t port, uint16_t value) {
     CardModel *c = the_card();
     count_entries();
     if (c && card_model_out16(c, port, value)) {
-        after_card_write();
+        after_card_write(true);
         return;
     }
     raw_out16(port, value);
