@@ -841,7 +841,6 @@ def work_dir(parent, name):
     return d
 
 
-
 # ---- the controllers after a run -------------------------------------------------------
 #
 # A run by keys boots into MARK KXBOOT and HOLD.COM's key wait, where the two
@@ -879,10 +878,14 @@ _SPURIOUS = re.compile(r"\bpic_interrupt irq (7|15) intno ")
 
 
 def spurious_interrupts(machine):
-    """How many spurious interrupts the machine had, from the trace."""
+    """How many spurious interrupts the machine had, from the trace; None
+    when the trace holds no interrupt at all (not even the timer's), so
+    that a trace QEMU did not write passes nothing."""
     path = machine.folder / PIC_TRACE
-    text = path.read_text(errors="replace") if path.exists() else ""
-    return sum(1 for line in text.splitlines() if _SPURIOUS.search(line))
+    lines = path.read_text(errors="replace").splitlines() if path.exists() else []
+    if not any("pic_interrupt irq 0 " in line for line in lines):
+        return None
+    return sum(1 for line in lines if _SPURIOUS.search(line))
 
 
 def _halted_in_bios(regs):
@@ -1043,17 +1046,23 @@ class CardReport:
 
 def drive_checked(machine, steps, keyboard, program, timeout=WAIT_TIMEOUT):
     """drive_keys after the boot hold, the controllers checked when the
-    program has ended and the card's report read: the run, its problems
-    and notes.  A run whose program did not end (its keys ran out) has no
-    after to check."""
+    program has ended, the trace of their interrupts looked through for
+    spurious ones and the card's report read: the run, its problems and
+    notes.  A run whose program did not end (its keys ran out) has no after
+    to check."""
     boot = hold_at_boot(machine, timeout)
     after = []
     run = drive_keys(machine, steps, keyboard, timeout, at_end=lambda m: after.append(controller_state(m)))
-    problems = controller_problems(boot, after[0]) if after else []
-    spurious = spurious_interrupts(machine)
-    if spurious:
-        problems.append("%d spurious interrupts (line 7 or 15): a line went down between the "
-                        "controller's request and the processor's acknowledge" % spurious)
+    problems = []
+    if after:
+        # QEMU has ended (DONE.COM), so its trace is whole.
+        problems += controller_problems(boot, after[0])
+        spurious = spurious_interrupts(machine)
+        if spurious is None:
+            problems.append("QEMU's trace of the controllers' interrupts (%s) holds none" % PIC_TRACE)
+        elif spurious:
+            problems.append("%d spurious interrupts (line 7 or 15): a line went down between the "
+                            "controller's request and the processor's acknowledge" % spurious)
     report = CardReport.of(machine)
     problems += report.problems(program)
     notes = report.notes() if program == "KXCARD.COM" else []

@@ -22,11 +22,15 @@
 //    given at once when the line is unmasked and interrupts are enabled;
 //    a request made otherwise is lost, and busy lines are not raised.
 // What happens goes out as text lines on port 0xE9, QEMU's debug console,
-// for the harness: the way, each request and how many times the program's
-// handler was entered for it.  On pc-testdev the card counts an entry each
-// time the line is seen in service again at a port access of the program
-// while its request holds the line high; at a second one it lets go of the
-// line, so that a storm ends and the run can be judged.
+// for the harness (tests/dos/freedos.py, CardReport): the way, each
+// request, each busy pulse, and at the end of each test of a line (the
+// program's next write of that controller's mask) how many times the
+// handler was entered for the request and how many BIOS ticks passed from
+// the request to the program's last clear of it.  On pc-testdev the card
+// counts an entry each time the line is seen in service again at a port
+// access of the program while its request holds the line high; at a second
+// one it lets go of the line, so that a storm ends and the run can be
+// judged.
 #include "platform/platform.h"
 #include "platform/dos/ports.h"
 #include "platform/dos/runtime.h"
