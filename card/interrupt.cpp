@@ -71,13 +71,17 @@ void wait_ticks(void) {
     }
 }
 
+/* The card's request is cleared before the ends of interrupt: on a
+ * level-triggered line (the BIOS makes 10 and 11 so) a request still up at
+ * the end of interrupt asks again at once, and once it is gone by the
+ * processor's acknowledge the controllers give a spurious interrupt 15. */
 void card_interrupt_handler(void) {
     interrupt_arrived = 1;
+    write_interrupt_register(REG_REQUEST, 0x00);
     if (irq_under_test >= 8) {
         port_out8(PIC_SLAVE_COMMAND, PIC_EOI);
     }
     port_out8(PIC_MASTER_COMMAND, PIC_EOI);
-    write_interrupt_register(REG_REQUEST, 0x00);
 }
 
 uint16_t test_interrupt(void) {

@@ -71,10 +71,10 @@ TEST_P(WorkingLineTest, ArrivesAfterTwoWaitsAndPutsEverythingBack) {
     e.in8(l.mask_port, mask);
     e.out8(l.mask_port, mask & ~l.mask_bit);
     e.out16(0x2AD6, 0x0183);
-    if (l.irq >= 8)  // the handler, once
+    e.out16(0x2AD6, 0x0083);  // the handler, once: the request cleared first,
+    if (l.irq >= 8)           // then the ends of interrupt
         e.out8(0xA0, 0x20);
     e.out8(0x20, 0x20);
-    e.out16(0x2AD6, 0x0083);
     e.out16(0x2AD6, 0x0083);  // after the second wait
     e.out8(l.mask_port, mask);
     EXPECT_TRUE(trace_matches(take_trace(), e));

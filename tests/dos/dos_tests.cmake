@@ -15,9 +15,11 @@ kx_dos_compile(${KX_DOS_TEST_DIR}/keyhook.S test "" kx_feeder_objects)
 kx_dos_link(kx_dos_keyfeed KEYFEED.COM "${kx_feeder_objects}" 0)
 
 # KXCARD.COM: the program with a simulated card in front of its ports, the
-# host's card model compiled for real mode.
+# host's card model compiled for real mode, and the timer tick hook that
+# raises its lines on QEMU's pc-testdev.
 set(kx_card_objects ${kx_runtime_objects})
 kx_dos_compile(${KX_DOS_TEST_DIR}/simcard.cpp test "" kx_card_objects)
+kx_dos_compile(${KX_DOS_TEST_DIR}/cardtick.S test "" kx_card_objects)
 kx_dos_compile(${CMAKE_SOURCE_DIR}/platform/host/card/card_model.cpp test "" kx_card_objects)
 kx_dos_link(kx_dos_kxcard KXCARD.COM "${kx_card_objects};${kx_core_objects}" 0)
 

@@ -20,11 +20,19 @@ MARK.COM copies its command tail into the BIOS data area's
 inter-application area (0040:00F0), so that the harness sees where the
 batch file is; DONE.COM does the same, waits for a key and then ends QEMU
 through the isa-debug-exit device with the digit of its command line
-(status 2n+1)."""
+(status 2n+1); HOLD.COM waits for a key.
+
+Every machine has QEMU's pc-testdev, through which KXCARD.COM's card drives
+its interrupt lines, and a debug console at port 0xE9 into card.log of its
+folder, where the card says what it did (tests/dos/programs/simcard.cpp).
+A program run by keys is held at boot (MARK KXBOOT, then HOLD.COM) while
+the interrupt controllers and the vectors of the card's lines are read, and
+read again when it has ended: see "the controllers after a run" below."""
 
 import ctypes
 import json
 import os
+import re
 import shutil
 import signal
 import socket
@@ -88,6 +96,10 @@ HELPERS = {
         "A08200"   # mov al, [0x82]       the digit after the blank
         "2C30"     # sub al, '0'
         "E6F4"     # out 0xF4, al         isa-debug-exit: QEMU ends, status 2n+1
+        "CD20"),   # int 20h
+    "HOLD.COM": bytes.fromhex(
+        "31C0"     # xor ax, ax
+        "CD16"     # int 16h              wait for a key
         "CD20"),   # int 20h
 }
 # The inter-application area as the helpers leave it: MARK KXRUN before the
@@ -472,6 +484,22 @@ class Machine:
         self.proc = None
         self.qmp_file = None
 
+    def card_devices(self):
+        """pc-testdev, for KXCARD.COM's interrupt lines, the debug console
+        the card reports on, and the trace of the interrupts the controllers
+        give the processor (commas in the paths doubled, as QEMU's options
+        escape them)."""
+        log = str(self.folder / CARD_LOG).replace(",", ",,")
+        trace = str(self.trace_file()).replace(",", ",,")
+        return ["-device", "pc-testdev", "-chardev", "file,id=kxcard,path=%s" % log,
+                "-device", "isa-debugcon,iobase=0xe9,chardev=kxcard",
+                "-trace", "enable=pic_interrupt,file=%s" % trace]
+
+    def trace_file(self):
+        """Where QEMU writes its trace events: its log back end has one file
+        for all of them."""
+        return self.folder / PIC_TRACE
+
     def argv(self):
         # A 486, QEMU's oldest model: the program needs a 386 or later.
         argv = [QEMU, "-machine", "pc,accel=tcg", "-cpu", "486", "-m", "4", "-display", "none",
@@ -491,11 +519,14 @@ class Machine:
             # device there answers it at once.
             argv += ["-drive", "file=%s,if=ide,index=0,media=disk,format=raw" % disk,
                      "-drive", "if=ide,index=1,media=cdrom"]
-        return argv
+        return argv + self.card_devices()
 
     def __enter__(self):
         if self.sock.exists():
             self.sock.unlink()
+        for name in (CARD_LOG, self.trace_file()):
+            if (self.folder / name).exists():
+                (self.folder / name).unlink()
         self.log = open(self.folder / "qemu.log", "wb")
         self.proc = subprocess.Popen(self.argv(), stdin=subprocess.DEVNULL, stdout=self.log,
                                      stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
@@ -749,11 +780,12 @@ class KeyedRun:
         self.status = None
 
 
-def drive_keys(machine, steps, keyboard, timeout=WAIT_TIMEOUT):
+def drive_keys(machine, steps, keyboard, timeout=WAIT_TIMEOUT, at_end=None):
     """Boots the machine's batch file and types the steps: a step is a BIOS
     key code, typed at the next wait, or a callable, called with the machine
     at the next wait before its key.  The program must have been started
-    between MARK KXRUN and DONE n KXEND."""
+    between MARK KXRUN and DONE n KXEND; `at_end`, when given, is called with
+    the machine at DONE's wait, once the program has ended."""
     run = KeyedRun()
     taken_from = None
     last_key = 0.0
@@ -763,6 +795,8 @@ def drive_keys(machine, steps, keyboard, timeout=WAIT_TIMEOUT):
         run.records.append(look.record())
         if look.marker() == "ended":
             run.status = look.end_status()
+            if at_end:
+                at_end(machine)
             break
         while pending and callable(pending[0]):
             pending.pop(0)(machine)
@@ -811,3 +845,232 @@ def work_dir(parent, name):
     d.mkdir(parents=True)
     return d
 
+
+# ---- the controllers after a run -------------------------------------------------------
+#
+# A run by keys boots into MARK KXBOOT and HOLD.COM's key wait, where the two
+# 8259s and the interrupt vectors are read before the program starts; when
+# the program has ended (at DONE.COM's wait) they are read again.  No line
+# may then be in service on either controller, both masks must be as at
+# boot, and so must the vectors of the card's lines and the timer tick hook
+# KXCARD.COM's card uses.  Both looks are taken with the machine stopped
+# while it is halted in the BIOS, so that no interrupt is half way through.
+
+BOOTED = b" KXBOOT\r"
+BOOT_HOLD = ["A:\\MARK KXBOOT", "A:\\HOLD"]
+# The vectors of lines 5, 10, 11 and 12, and the BIOS's timer tick hook.
+CHECKED_VECTORS = (0x0D, 0x72, 0x73, 0x74, 0x1C)
+CONTROLLERS = (("master", 0), ("slave", 1))
+_PIC_LINE = re.compile(r"^pic([01]): irr=([0-9a-f]+) imr=([0-9a-f]+) isr=([0-9a-f]+)", re.M)
+
+
+class ControllerState:
+    """The in-service and mask registers of both controllers (by "master"
+    and "slave") and the CHECKED_VECTORS, as segment:offset."""
+
+    def __init__(self, isr, imr, vectors):
+        self.isr, self.imr, self.vectors = isr, imr, vectors
+
+
+# The interrupts the controllers gave the processor, one "pic_interrupt irq N
+# intno V" a line.  A spurious one is line 7 of its controller (7 or 15):
+# the controller found no request when the processor acknowledged, as when
+# a level-triggered line asked again after its end of interrupt and went
+# down before the handler returned.  This machine has nothing on lines 7
+# and 15.
+PIC_TRACE = "pic.log"
+_SPURIOUS = re.compile(r"\bpic_interrupt irq (7|15) intno ")
+
+
+def spurious_interrupts(machine):
+    """How many spurious interrupts the machine had, from the trace; None
+    when the trace holds no interrupt at all (not even the timer's), so
+    that a trace QEMU did not write passes nothing."""
+    path = machine.trace_file()
+    lines = path.read_text(errors="replace").splitlines() if path.exists() else []
+    if not any("pic_interrupt irq 0 " in line for line in lines):
+        return None
+    return sum(1 for line in lines if _SPURIOUS.search(line))
+
+
+def _halted_in_bios(regs):
+    cs = re.search(r"^CS =([0-9a-f]{4})", regs, re.M)
+    return " HLT=1" in regs and cs is not None and int(cs.group(1), 16) == 0xF000
+
+
+def controller_state(machine, timeout=10):
+    """The controllers and vectors now, read with the machine stopped while
+    it waits halted in the BIOS (it is let go on and looked at again until
+    it is)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        machine.qmp("stop")
+        try:
+            regs = machine.qmp("human-monitor-command", **{"command-line": "info registers"})
+            if _halted_in_bios(regs):
+                pic = machine.qmp("human-monitor-command", **{"command-line": "info pic"})
+                table = machine.memory(0, 1024)
+                found = {int(n): (int(isr, 16), int(imr, 16)) for n, _, imr, isr in _PIC_LINE.findall(pic)}
+                if set(found) != {0, 1}:
+                    raise RunFailed("info pic gave no two controllers: %r" % pic)
+                vectors = {v: struct.unpack_from("<HH", table, v * 4)[::-1] for v in CHECKED_VECTORS}
+                return ControllerState({name: found[n][0] for name, n in CONTROLLERS},
+                                       {name: found[n][1] for name, n in CONTROLLERS}, vectors)
+        finally:
+            machine.qmp("cont")
+        if time.monotonic() > deadline:
+            raise RunFailed("the machine was never halted in the BIOS within %d s" % timeout)
+        time.sleep(POLL)
+
+
+def controller_problems(boot, after):
+    """What differs from boot after a run, in words."""
+    problems = []
+    for name, _ in CONTROLLERS:
+        if after.isr[name]:
+            problems.append("the %s controller's in-service register is %02X after the run "
+                            "(at boot %02X): a line left in service" % (name, after.isr[name], boot.isr[name]))
+        if after.imr[name] != boot.imr[name]:
+            problems.append("the %s controller's mask is %02X after the run, %02X at boot"
+                            % (name, after.imr[name], boot.imr[name]))
+    for v in CHECKED_VECTORS:
+        if after.vectors[v] != boot.vectors[v]:
+            problems.append("vector %02Xh is %04X:%04X after the run, %04X:%04X at boot"
+                            % ((v,) + after.vectors[v] + boot.vectors[v]))
+    return problems
+
+
+def _booted(look):
+    tail = look.bda[0xF1:0xF1 + look.bda[0xF0] + 1]
+    return tail == BOOTED
+
+
+def hold_at_boot(machine, timeout=WAIT_TIMEOUT):
+    """Waits for HOLD.COM's key wait after MARK KXBOOT, reads the controllers
+    there and types HOLD's key; the state at boot."""
+    deadline = time.monotonic() + timeout
+    last = look = None
+    while True:
+        if not machine.running():
+            raise RunFailed("QEMU ended (status %s) before the boot hold" % machine.proc.returncode)
+        if time.monotonic() > deadline:
+            raise RunFailed("no boot hold within %d s; %s" % (timeout, look.describe() if look else "no look"))
+        look = machine.look()
+        ready = look.halted_in_bios() and look.buffer_empty() and _booted(look)
+        if ready and last is not None and last.same_screen(look):
+            break
+        last = look if ready else None
+        time.sleep(POLL)
+    state = controller_state(machine)
+    type_key(machine, ["ret"])
+    return state
+
+
+# ---- what KXCARD.COM's card said --------------------------------------------------------
+
+CARD_LOG = "card.log"
+_END = re.compile(r"^end (\d+) entries (\d+) wait (\d+)( never up)?$")
+# The BIOS ticks from the card's request to the program's clear of it, as
+# the card counts them: the program waits 10 (its wait_ticks); a tick may
+# fall between the card's look and the program's at either end.
+REQUEST_WAIT = range(10, 13)
+
+
+class CardReport:
+    """The card's lines on the debug console (simcard.cpp): the way its
+    interrupt went ("pc-testdev", "software" or None when it said nothing),
+    and the end of each test of a line the card was asked for."""
+
+    def __init__(self, text):
+        self.lines = text.splitlines()
+        self.way = None
+        for line in self.lines:
+            if line.startswith("card "):
+                self.way = line[5:]
+
+    @staticmethod
+    def of(machine):
+        path = machine.folder / CARD_LOG
+        return CardReport(path.read_text(errors="replace") if path.exists() else "")
+
+    def problems(self, program):
+        """What fails a FreeDOS run of `program`: KXCARD.COM's card must take
+        the controllers' way, its handler may be entered once for each
+        request, and the program must wait its ten ticks for the interrupt
+        (registers the interrupt entry does not keep may cut the wait short
+        or draw it out)."""
+        if program != "KXCARD.COM":
+            return []
+        if self.way is None:
+            return ["the card said nothing on the debug console"]
+        if self.way != "pc-testdev":
+            return ["the card's interrupt went by software INT (%s), not through the controllers" % self.way]
+        problems = []
+        asked = [line.split()[1] for line in self.lines if line.endswith(" on pc-testdev")]
+        ended = [line.split()[1] for line in self.lines if _END.match(line)]
+        if len(asked) != len(ended):
+            problems.append("requests of the card on lines %s, tests ended (the line's mask written "
+                            "again) on lines %s" % (" ".join(asked), " ".join(ended)))
+        for line in self.lines:
+            m = _END.match(line)
+            if not m:
+                continue
+            n, entries, wait = (int(g) for g in m.groups()[:3])
+            if entries > 1:
+                problems.append("line %d: the handler was entered %d times for one request of the card"
+                                % (n, entries))
+            if wait not in REQUEST_WAIT:
+                problems.append("line %d: %d ticks from the card's request to the program's clear of it, "
+                                "%d to %d expected" % (n, wait, REQUEST_WAIT[0], REQUEST_WAIT[-1]))
+        return problems
+
+    def notes(self):
+        """The run's interrupts in words, for the case's summary line."""
+        if self.way is None:
+            return []
+        notes = []
+        for line in self.lines:
+            m = _END.match(line)
+            words = line.split()
+            if m:
+                n = int(m.group(1))
+                path = "the master" if n < 8 else "the slave and the master"
+                if m.group(4):
+                    notes.append("line %d cleared before it went up" % n)
+                else:
+                    notes.append("line %d through %s, handler entered %s, %s ticks"
+                                 % (n, path, m.group(2), m.group(3)))
+            elif line.endswith(" not wired"):
+                notes.append("line %s not wired to the card" % words[1])
+            elif line.endswith(" by software INT"):
+                notes.append("line %s by software INT" % words[1])
+            elif words[:1] == ["busy"]:
+                notes.append("busy line %s %s" % (words[1], words[2]))
+        return notes or ["no interrupt asked for"]
+
+
+def drive_checked(machine, steps, keyboard, program, timeout=WAIT_TIMEOUT):
+    """drive_keys after the boot hold, the controllers checked when the
+    program has ended, the trace of their interrupts looked through for
+    spurious ones and the card's report read: the run, its problems and
+    notes.  A run whose program did not end (its keys ran out) has no after
+    to check."""
+    boot = hold_at_boot(machine, timeout)
+    after = []
+    run = drive_keys(machine, steps, keyboard, timeout, at_end=lambda m: after.append(controller_state(m)))
+    problems = []
+    if after:
+        # QEMU has ended (DONE.COM), so its trace is whole.
+        problems += controller_problems(boot, after[0])
+        spurious = spurious_interrupts(machine)
+        if spurious is None:
+            problems.append("QEMU's trace of the controllers' interrupts (%s) holds none" % PIC_TRACE)
+        elif spurious:
+            problems.append("%d spurious interrupts (line 7 or 15): a line went down between the "
+                            "controller's request and the processor's acknowledge" % spurious)
+    report = CardReport.of(machine)
+    problems += report.problems(program)
+    notes = report.notes() if program == "KXCARD.COM" else []
+    if not after:
+        notes.append("controllers not checked: the program did not end")
+    return run, problems, notes

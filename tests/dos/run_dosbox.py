@@ -520,10 +520,28 @@ def start_mode_problems(meta, reports):
 class DosRun:
     """What the DOS side of a case gave: the snapshots, the key feeder's
     counts (keys_used, keys, exhausted), standard output and the read-only
-    files of the drive's root; the drive folder holds its files."""
+    files of the drive's root; the drive folder holds its files.  An engine
+    may add problems of its own (the state of the machine after the run)
+    and notes on how the run went, for the case's summary line."""
 
-    def __init__(self, screens, info, stdout, readonly):
+    def __init__(self, screens, info, stdout, readonly, problems=(), notes=()):
         self.screens, self.info, self.stdout, self.readonly = screens, info, stdout, readonly
+        self.problems, self.notes = list(problems), list(notes)
+
+
+class Findings(list):
+    """A case's problems, with notes on how its run went (run_all prints
+    them after the case's name)."""
+
+    def __init__(self, problems=(), notes=()):
+        super().__init__(problems)
+        self.notes = list(notes)
+
+
+def card_environment(meta):
+    """The DOS environment that sets KXCARD.COM's card up as the host's
+    --card of the case (tests/dos/programs/simcard.cpp)."""
+    return {"KXCARD": meta["card"]} if meta["program"] == "KXCARD.COM" else {}
 
 
 def host_run(meta, args, case_dir, host_drive):
@@ -558,6 +576,7 @@ def keyfeed_run(emu, meta, keys, args, dos_drive):
     (dos_drive / "KEYS.BIN").write_bytes(b"".join(k.to_bytes(2, "little") for k in keys))
     batch = ["@echo off"] + meta["setup"]
     batch += ["attrib +r %s" % f.replace("/", "\\") for f in meta["readonly"]]
+    batch += ["set %s=%s" % kv for kv in card_environment(meta).items()]
     batch += ["set %s=%s" % (k, v) for k, v in meta["env"].items()]
     if "COMSPEC" not in meta["env"]:
         batch.append("set COMSPEC=")
@@ -581,7 +600,10 @@ def keyfeed_run(emu, meta, keys, args, dos_drive):
     for f in HARNESS_FILES | {program}:
         if (dos_drive / f).exists():
             (dos_drive / f).unlink()
-    return DosRun(dos_screens, info, dos_stdout, dos_ro)
+    # No DOSBox has pc-testdev: KXCARD.COM's card gives its interrupt by a
+    # software INT there (simcard.cpp).
+    notes = ["the card's interrupt by software INT"] if program == "KXCARD.COM" else []
+    return DosRun(dos_screens, info, dos_stdout, dos_ro, notes=notes)
 
 
 def run_case(name, meta, args, emu, work):
@@ -600,8 +622,9 @@ def run_case(name, meta, args, emu, work):
     dos = emu.run_keys(meta, keys, args, dos_drive)
     if not isinstance(dos, DosRun):
         return [dos]
-    return compare_runs(meta, keys, emu, before, (host_status, host_stdout, host_screens, host_drive),
-                        dos, dos_drive)
+    problems = compare_runs(meta, keys, emu, before, (host_status, host_stdout, host_screens, host_drive),
+                            dos, dos_drive)
+    return Findings(problems + dos.problems, dos.notes)
 
 
 def compare_runs(meta, keys, emu, before, host, dos, dos_drive):
@@ -690,15 +713,17 @@ def run_all(jobs, count):
                 problems = future.result()
             except Exception as e:  # a harness failure fails the case, with its cause
                 problems = ["%s: %s" % (type(e).__name__, e)]
+            notes = getattr(problems, "notes", None)
+            said = "%s (%s)" % (name, "; ".join(notes)) if notes else name
             if problems is None:
                 skipped += 1
                 print("skip %s" % name)
             elif problems:
                 failed += 1
-                print("FAIL %s\n%s" % (name, "\n".join(problems)), flush=True)
+                print("FAIL %s\n%s" % (said, "\n".join(problems)), flush=True)
             else:
                 passed += 1
-                print("ok %s" % name, flush=True)
+                print("ok %s" % said, flush=True)
     print("%d passed, %d failed, %d skipped" % (passed, failed, skipped))
     return 1 if failed or not passed else 0
 

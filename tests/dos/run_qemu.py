@@ -88,12 +88,14 @@ class FreeDos:
         return log
 
     def program_floppy(self, image, meta, args, tracing=None):
-        """Floppy A for a case's run: its batch file sets the environment and
+        """Floppy A for a case's run: its batch file sets the environment,
+        holds at boot (freedos.drive_checked reads the controllers there) and
         runs the program between MARK KXRUN and DONE.  The program runs from
         A:, so that C: holds the case's files alone, and its standard output
         goes to A:\\STDOUT.TXT.  With `tracing` (a PortTracing), its helpers
         run right before and after the program."""
         batch = ["@ECHO OFF", "C:"] + meta.get("setup", [])
+        batch += ["SET %s=%s" % kv for kv in dos.card_environment(meta).items()]
         batch += ["SET %s=%s" % kv for kv in meta["env"].items()]
         if "COMSPEC" not in meta["env"]:
             batch.append("SET COMSPEC=")
@@ -105,6 +107,7 @@ class FreeDos:
             before_program, after_program = (before_program + tracing.before,
                                              tracing.after + after_program)
             files += tracing.files
+        batch += freedos.BOOT_HOLD
         batch += ["A:\\MARK KXRUN"] + before_program
         batch += ["A:\\%s %s > A:\\STDOUT.TXT" % (meta["program"], meta["args"])] + after_program
         return freedos.make_floppy(image, self.floppy, batch + freedos.batch_end(),
@@ -118,7 +121,7 @@ class FreeDos:
         machine, steps = (tracing.machine, tracing.steps + list(keys)) if tracing else (freedos.Machine, keys)
         try:
             with machine(folder, fl, hd) as m:
-                run = freedos.drive_keys(m, steps, KEYBOARD)
+                run, problems, notes = freedos.drive_checked(m, steps, KEYBOARD, meta["program"])
         except freedos.RunFailed as e:
             return "FreeDOS run failed: %s" % e
         if tracing:
@@ -131,7 +134,7 @@ class FreeDos:
         info = {"keys_used": run.keys_used, "keys": len(keys), "exhausted": run.exhausted,
                 "start_mode_reports": {f: freedos.read_file(fl, "::/" + f)
                                        for f in (dos.START_REPORT, dos.END_REPORT)}}
-        return dos.DosRun(screens, info, stdout, readonly)
+        return dos.DosRun(screens, info, stdout, readonly, problems, notes)
 
 
 # ---- KXSETENV.COM's own port accesses ------------------------------------------------
@@ -217,9 +220,13 @@ class PortTracing:
         self.steps = [self.start, dos.KEY_NAMES["enter"]]
         log = self.log
 
+        # The port events share the one trace file with the controllers'.
         class TracedMachine(freedos.Machine):
+            def trace_file(self):
+                return log
+
             def argv(self):
-                return super().argv() + ["-d", "nochain", "-D", str(log)]
+                return super().argv() + ["-d", "nochain"]
 
         self.machine = TracedMachine
 
@@ -463,11 +470,10 @@ def disk_error_case(name, protected, outcome, waits, args, engine, work):
     fa = engine.program_floppy(machine_dir / "A.IMG", FLOPPY_RUN, args)
     try:
         with freedos.Machine(machine_dir, fa, hd, floppy_b=fb, b_readonly=protected) as m:
-            run = freedos.drive_keys(m, steps, KEYBOARD)
+            run, problems, _ = freedos.drive_checked(m, steps, KEYBOARD, FLOPPY_RUN["program"])
     except freedos.RunFailed as e:
         return ["FreeDOS run failed: %s" % e]
 
-    problems = []
     if run.exhausted:
         problems.append("the program wanted a key after its %d" % run.keys_used)
     if host_status != 0:
@@ -654,9 +660,11 @@ def save_run(engine, args, folder, image, cut=None):
     try:
         with freedos.Machine(folder, fa, hard_disk_nbd=disk) as m:
             try:
-                run = freedos.drive_keys(m, steps, KEYBOARD)
+                run, problems, _ = freedos.drive_checked(m, steps, KEYBOARD, POWER_RUN["program"])
                 if run.exhausted or run.status != 0:
                     raise freedos.RunFailed("the save did not end as on the host")
+                if problems:
+                    raise freedos.RunFailed("; ".join(problems))
             except (freedos.RunFailed, freedos.QmpError):
                 if not disk.cut.is_set():
                     raise

@@ -3,6 +3,21 @@
 // delivery of what is pending.  Interrupts are delivered only at explicit
 // points (port accesses, reads of the tick word, enabling interrupts), so a
 // run is the same every time.
+//
+// Where this differs from a real PC, and so what only the runs on FreeDOS
+// under QEMU (tests/dos, fdos_*) prove:
+//  - every line is edge-triggered: a raise latches one request, and a line
+//    held up after its end of interrupt asks nothing more.  A real BIOS
+//    makes some lines level-triggered (SeaBIOS: 10 and 11, through the
+//    ELCR), where such a line asks again at once, and one that goes down
+//    before the processor's acknowledge gives a spurious interrupt (7 or
+//    15);
+//  - there is no spurious interrupt at all, nor the rotation and special
+//    mask modes;
+//  - the masks at power-on are the ones below, not a given BIOS's (SeaBIOS
+//    leaves B8h and 8Eh, line 12 open for the mouse);
+//  - an interrupt comes only at the points above, never between two
+//    instructions of a loop that touches none of them.
 #include "platform/host/pc/state.h"
 
 namespace host {
