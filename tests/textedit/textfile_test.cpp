@@ -376,8 +376,10 @@ TEST_F(TextFile, LoadFaults) {
         long live = host::heap_live_blocks();
         TextBuffer ref = {};
         int16_t r = load_text_file(kPath, &ref);
-        if (kind == host::DosCall::close || kind == host::DosCall::device_info) {
-            // Nothing depends on them: the text is loaded all the same.
+        if (kind == host::DosCall::close || kind == host::DosCall::device_info ||
+            kind == host::DosCall::file_information) {
+            // Nothing depends on them: the text is loaded all the same (a
+            // DOS without file information knows the file by its bytes).
             EXPECT_EQ(r, 0);
             if (ref.text != nullptr) {
                 host_heap_free(ref.text);
@@ -449,6 +451,10 @@ TEST_F(TextFile, SaveOfTheFilesOwnBytesChangesNothing) {
     // One byte more or less, or a line end of another kind, is a change.
     for (const char *file : {"CURRENT\r\n\r\n", "CURRENT\r", "CURRENT\n", "CURRENT\r\n\x1A"}) {
         put("AUTOEXEC.BAT", file);
+        ASSERT_EQ(load_text_file(kPath, &text_), 0);
+        host_heap_free(text_.text);
+        text_.text = nullptr;
+        text_.size = 0;
         ASSERT_EQ(insert_line_after(&text_, "CURRENT\n", nullptr, 0), 0);
         EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
         EXPECT_EQ(get("AUTOEXEC.BAT"), "CURRENT\r\n");
@@ -525,9 +531,9 @@ TEST_F(TextFile, SaveWithoutMemoryForPieceStillWritesAll) {
     put("AUTOEXEC.BAT", file);
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
     ASSERT_EQ(insert_line_after(&text_, "REM NEW\n", nullptr, 2), 0);
-    // The comparing piece, the new file's name, the backup name, then the
-    // writing piece.
-    host::heap_fail_at(4);
+    // The comparing piece, the piece that checks the file is the one
+    // loaded, the new file's name, the backup name, then the writing piece.
+    host::heap_fail_at(5);
     host::dos_clear_call_log();
     long live = host::heap_live_blocks();
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
