@@ -21,6 +21,7 @@
 
 #include "drive_state.h"
 #include "tests/support/run_kxsetenv.h"
+#include "tests/support/snapshots.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tools.h"
 
@@ -68,19 +69,20 @@ class OutsideRun : public ::testing::Test {
 
     void fresh_drive() { drive_state::make(c(), start()); }
 
-    // kxsetenv under strace with `strace_options`.
-    Traced run(const std::vector<std::string> &strace_options) {
+    // kxsetenv under strace with `strace_options`; `screens`, when not
+    // empty, is where its snapshots go.
+    Traced run(const std::vector<std::string> &strace_options, const std::string &screens = {}) {
         std::vector<std::string> args = {"strace", "-f", "-qq"};
         args.insert(args.end(), strace_options.begin(), strace_options.end());
-        std::vector<std::string> program = {KX_BINARY_DIR "/kxsetenv",
-                                            "--drive",
-                                            "C=" + c().string(),
-                                            "--keys",
-                                            (root_ / "keys.txt").string(),
-                                            "--",
-                                            "C:\\KORIMUND",
-                                            "/A2AD6",
-                                            "/I10"};
+        std::vector<std::string> program = {KX_BINARY_DIR "/kxsetenv", "--drive",
+                                            "C=" + c().string(), "--keys",
+                                            (root_ / "keys.txt").string()};
+        if (!screens.empty()) {
+            program.push_back("--screens");
+            program.push_back(screens);
+        }
+        for (const char *word : {"--", "C:\\KORIMUND", "/A2AD6", "/I10"})
+            program.push_back(word);
         args.push_back("--");
         args.insert(args.end(), program.begin(), program.end());
         std::vector<char *> argv;
@@ -270,5 +272,92 @@ TEST_F(OutsideRun, BothFilesReachTheDiskBeforeTheClosingLines) {
     EXPECT_LT(drive_written, closing);
     EXPECT_LT(config_written, closing);
 }
+
+}  // namespace
+
+namespace {
+
+// The calls on the drive folder `drive` in a traced run's log, from the
+// first that names a configuration file's name to the closing lines: each
+// as its name and its number among the calls of that name in the whole
+// run.
+std::vector<std::pair<std::string, int>> config_calls(const std::string &log,
+                                                      const std::string &drive) {
+    std::vector<std::pair<std::string, int>> r;
+    std::map<std::string, int> seen;
+    bool in = false;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        size_t name = line.find_first_not_of(' ', line.find(' '));
+        size_t open = line.find('(');
+        if (name == std::string::npos || open == std::string::npos || open < name ||
+            !std::isalpha(static_cast<unsigned char>(line[name])))
+            continue;
+        std::string call = line.substr(name, open - name);
+        int nth = ++seen[call];
+        if (line.find("Please reboot") != std::string::npos)
+            break;
+        in = in || line.find("ZENTROVA") != std::string::npos;
+        // Only calls on the drive (strace -y names each descriptor's file):
+        // the snapshots' writes are the host's own.
+        if (in && line.find(drive) != std::string::npos)
+            r.emplace_back(call, nth);
+    }
+    return r;
+}
+
+class ConfigWriteSweep : public OutsideRun, public ::testing::WithParamInterface<Start> {
+  protected:
+    void SetUp() override {
+        start_ = &GetParam();
+        OutsideRun::SetUp();
+    }
+};
+
+// Each system call from the configuration file's read to the end of its
+// write failing with EIO in turn, from outside: a write that did not
+// happen whole is reported with the access error box naming the file, the
+// previous file is whole in place (or still missing), and nothing of the
+// write is left; a write that went through shows no box.
+TEST_P(ConfigWriteSweep, EachCallFailingShowsTheBoxAndKeepsThePreviousFile) {
+    fresh_drive();
+    std::string log = (root_ / "config.log").string();
+    const std::string screens = (root_ / "screens.txt").string();
+    ASSERT_EQ(run({"-y", "-o", log, "-e", std::string("trace=") + kSyscalls}, screens).status, 0);
+    const std::string written = get("KORIMUND/ZENTROVA.CFG").value_or("");
+    ASSERT_FALSE(written.empty());
+    auto calls = config_calls(read_file(log), c().string());
+    ASSERT_GT(calls.size(), 20u);
+    int reported = 0;
+    for (const auto &[name, nth] : calls) {
+        SCOPED_TRACE(name + " #" + std::to_string(nth));
+        fresh_drive();
+        std::string inject = "inject=" + name + ":error=EIO:when=" + std::to_string(nth);
+        Traced r = run({"-o", "/dev/null", "-e", "trace=" + name, "-e", inject}, screens);
+        EXPECT_EQ(r.status, 0);
+        bool box = false;
+        for (const auto &shot : test_support::parse_snapshots(read_file(screens)))
+            box = box || shot.shows("Error in accessing C:\\KORIMUND\\ZENTROVA.CFG");
+        EXPECT_EQ(get("AUTOEXEC.BAT"), start().edited);
+        auto config = get("KORIMUND/ZENTROVA.CFG");
+        if (config == written) {
+            EXPECT_FALSE(box) << "a write that went through reported as failed";
+        } else {
+            EXPECT_TRUE(box) << "a failed write not reported";
+            EXPECT_EQ(config, start().config);
+            EXPECT_FALSE(get("KORIMUND/ZENTROVA.N~K").has_value());
+            EXPECT_FALSE(get("KORIMUND/ZENTROVA.O~K").has_value());
+            ++reported;
+        }
+    }
+    // The faults reached the write: most of them made it fail.
+    EXPECT_GT(reported, int(calls.size()) / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, ConfigWriteSweep,
+                         ::testing::Values(drive_state::starts()[0], drive_state::starts()[2]),
+                         [](const ::testing::TestParamInfo<Start> &info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
