@@ -229,6 +229,7 @@ TEST_P(StartupWriter, OtherProgramsFileStaysWhole) {
     EXPECT_TRUE(o.confirmed);
     ASSERT_TRUE(theirs.has_value()) << "the moment never came";
     EXPECT_TRUE(o.startup_error) << "no access error box";
+    ASSERT_TRUE(fs::exists(file)) << "the other program's file is gone";
     EXPECT_EQ(scenario::read_file(file), *theirs);
     // The older backup may have made way for the file that was moved and
     // put back; it is never cut, and it never holds the other's text.
@@ -297,6 +298,7 @@ TEST_P(ConfigWriter, OtherProgramsFileStaysWhole) {
     EXPECT_FALSE(o.startup_error);
     EXPECT_EQ(scenario::read_file(c / "AUTOEXEC.BAT"), drive_state::kEdited);
     EXPECT_TRUE(o.config_error) << "no access error box";
+    ASSERT_TRUE(fs::exists(file)) << "the other program's file is gone";
     EXPECT_EQ(scenario::read_file(file), *theirs);
     expect_nothing_left(c);
 }
