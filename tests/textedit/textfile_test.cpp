@@ -784,6 +784,48 @@ TEST_F(TextFile, NextRunFinishesAStoppedSave) {
     EXPECT_TRUE(exists("AUTOEXEC.N~K"));
 }
 
+// A stopped save's new file is put in place only when it is known whole:
+// the old file has made way (as the ".O~K" or the backup), and it loads.
+// Otherwise it goes, and a ".O~K" comes back.
+TEST_F(TextFile, NextRunInstallsOnlyAWholeNewFile) {
+    struct Leftover {
+        const char *name;
+        std::string fresh;
+        const char *old_name;  // where the old file made way, or null
+        bool installed;
+    } const cases[] = {
+        {"loads, backup made way", "NEXT\r\n", "AUTOEXEC.B~K", true},
+        {"loads, old file made way", "NEXT\r\n", "AUTOEXEC.O~K", true},
+        {"loads, nothing made way", "NEXT\r\n", nullptr, false},
+        {"zeros, old file made way", std::string(6, '\0'), "AUTOEXEC.O~K", false},
+        {"a NUL byte, backup made way", std::string("NE\0T\r\n", 6), "AUTOEXEC.B~K", false},
+    };
+    for (const Leftover &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *n : {"AUTOEXEC.BAT", "AUTOEXEC.B~K", "AUTOEXEC.O~K"}) {
+            fs::remove(host_path(n));
+        }
+        put("AUTOEXEC.N~K", c.fresh);
+        if (c.old_name != nullptr) {
+            put(c.old_name, "PREVIOUS\r\n");
+        }
+        finish_stopped_save(kPath);
+        EXPECT_FALSE(exists("AUTOEXEC.N~K"));
+        EXPECT_FALSE(exists("AUTOEXEC.O~K"));
+        if (c.installed) {
+            EXPECT_EQ(get("AUTOEXEC.BAT"), c.fresh);
+        } else if (c.old_name != nullptr && std::string(c.old_name) == "AUTOEXEC.O~K") {
+            EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
+        } else {
+            EXPECT_FALSE(exists("AUTOEXEC.BAT"));
+        }
+        // The backup is never touched.
+        if (c.old_name != nullptr && std::string(c.old_name) == "AUTOEXEC.B~K") {
+            EXPECT_EQ(get("AUTOEXEC.B~K"), "PREVIOUS\r\n");
+        }
+    }
+}
+
 // A file the caller has just made empty is no backup: an older backup,
 // perhaps the user's only copy, stays; a failed save removes the file again.
 TEST_F(TextFile, FileMadeEmptyByTheCallerIsNoBackup) {
