@@ -246,15 +246,17 @@ bool remove_empty_file(const char *path, const FileMark *mark) {
  *
  *   FILE   NEW    OLD*    the run stopped          the next run
  *   there  -      -       before 1, or after 5     nothing
- *   there  there  any     before or in 4           deletes NEW (and OLD)
+ *   there  there  any     before 4 (or undone)     deletes NEW (and OLD)
  *   there  -      there   after 4                  deletes OLD
  *   -      there  there   between 3 and 4, or an   NEW whole: renames it to
  *                         undo that failed         FILE, reset, deletes OLD;
  *                                                  else deletes NEW, renames
  *                                                  OLD back to FILE
- *   -      there  -       in 1 (FILE never was)    deletes NEW
- *   -      -      there   in 4 (NEW renamed, the   renames OLD back
- *                         rename lost)
+ *   -      there  -       with no FILE to make     deletes NEW
+ *                         way (none, or its
+ *                         create not yet written)
+ *   -      -      there   the row above's "else"   renames OLD back
+ *                         cut between its steps
  *
  * (*) OLD counts as there when the backup is (a backup that stays is one
  * of OLD's names), but only ".O~K" is ever renamed back or deleted.  NEW
