@@ -204,7 +204,7 @@ static void discard_text(TextBuffer *text) {
 static void refuse_startup_file(const char *path, TextBuffer *text, bool made_empty) {
     discard_text(text);
     if (made_empty) {
-        remove_empty_file(path);
+        remove_empty_file(path, &text->mark);
     }
     show_access_error(path);
 }
@@ -254,10 +254,12 @@ static void update_startup_file(void) {
      * written over: the card's settings in it would be lost. */
     if (read_card_config(install_path, &card_config) == CONFIG_DONE) {
         card_config.base_address = current_base;
-        /* The write's result is not shown: the settings are in the start-up
-         * file already, and a write that failed leaves the old file whole
-         * (or the old and the new one, for the next run's read to finish). */
-        write_card_config(install_path, &card_config);
+        /* A write that failed is shown as a read that failed is: the card
+         * file keeps its old base address, and a run that tells the user to
+         * reboot must not hide that.  The old file is whole either way. */
+        if (write_card_config(install_path, &card_config) != CONFIG_DONE) {
+            show_access_error(card_config_file());
+        }
     } else {
         show_access_error(card_config_file());
     }

@@ -163,7 +163,10 @@ void BM_WholeRunAgainstSed(benchmark::State &state) {
     std::string path = std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "");
     char *env[] = {comspec.data(), path.data(), nullptr};
 
-    std::vector<double> kx_us, sed_us, kx_cpu_us, sed_cpu_us;
+    // sed -i does not write its file out; sync(1) after it is what a
+    // program that commits its files is held against as well.
+    const std::vector<std::string> sync_args = {"sync"};
+    std::vector<double> kx_us, sed_us, sed_sync_us, kx_cpu_us, sed_cpu_us;
     bool sed_first = false;
     for (auto _ : state) {
         // A fresh drive each time: the first run's configuration file and
@@ -174,13 +177,15 @@ void BM_WholeRunAgainstSed(benchmark::State &state) {
         write_file(drive / "AUTOEXEC.BAT", file);
         write_file(sed_file, file);
 
-        Timing kx, sed;
+        Timing kx, sed, sync;
         if (sed_first) {
             sed = timed_run(sed_args, env);
+            sync = timed_run(sync_args, env);
             kx = timed_run(kx_args, env);
         } else {
             kx = timed_run(kx_args, env);
             sed = timed_run(sed_args, env);
+            sync = timed_run(sync_args, env);
         }
         sed_first = !sed_first;
         if (kx.wall_us < 0 || sed.wall_us < 0) {
@@ -195,6 +200,7 @@ void BM_WholeRunAgainstSed(benchmark::State &state) {
         state.SetIterationTime(kx.wall_us * 1e-6);
         kx_us.push_back(kx.wall_us);
         sed_us.push_back(sed.wall_us);
+        sed_sync_us.push_back(sed.wall_us + sync.wall_us);
         kx_cpu_us.push_back(kx.cpu_us);
         sed_cpu_us.push_back(sed.cpu_us);
     }
@@ -209,6 +215,8 @@ void BM_WholeRunAgainstSed(benchmark::State &state) {
     state.counters["sed_median_us"] = sed_median;
     state.counters["ratio_median"] = kx_median / sed_median;
     state.counters["ratio_mean"] = mean(kx_us) / mean(sed_us);
+    state.counters["sed_sync_median_us"] = median(sed_sync_us);
+    state.counters["ratio_to_sed_sync_median"] = kx_median / median(sed_sync_us);
     state.counters["kx_cpu_median_us"] = median(kx_cpu_us);
     state.counters["sed_cpu_median_us"] = median(sed_cpu_us);
 }

@@ -22,6 +22,9 @@ static char config_path[CONFIG_PATH_SIZE];
  * that said missing, or a file put there since) is not the one read, and is
  * not written over with the defaults. */
 static bool config_read_missing;
+/* The file the last read found, which the write replaces only while it is
+ * still that file. */
+static FileMark config_mark;
 /* The new file while it is written, and the old one while it makes way. */
 static char config_new_path[CONFIG_PATH_SIZE];
 static char config_old_path[CONFIG_PATH_SIZE];
@@ -157,8 +160,9 @@ static uint16_t record_length_for(const char *header) {
 enum ReadOutcome { READ_WHOLE, READ_SHORT, READ_FAILED };
 
 /* Reads exactly `count` bytes: whole, cut short by the end of the file, or
- * failed with an error. */
-static ReadOutcome read_exactly(uint16_t handle, void *buffer, uint16_t count) {
+ * failed with an error.  The bytes read go into `mark` when it is not
+ * null. */
+static ReadOutcome read_exactly(uint16_t handle, void *buffer, uint16_t count, FileMark *mark) {
     uint8_t *at = (uint8_t *)buffer;
     uint16_t total = 0;
     while (total < count) {
@@ -169,6 +173,9 @@ static ReadOutcome read_exactly(uint16_t handle, void *buffer, uint16_t count) {
         }
         if (done == 0) {
             return READ_SHORT;
+        }
+        if (mark != 0) {
+            mark_bytes(mark, at + total, done);
         }
         total = (uint16_t)(total + done);
     }
@@ -194,7 +201,7 @@ static void convert_oldest_scale(CardConfig *record) {
 /* Reads header and record from the open file and upgrades an older
  * version; READ_SHORT too for a header of no known version. */
 static ReadOutcome read_config_file(uint16_t handle, CardConfig *record) {
-    ReadOutcome got = read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE);
+    ReadOutcome got = read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE, &config_mark);
     if (got != READ_WHOLE) {
         return got;
     }
@@ -202,7 +209,7 @@ static ReadOutcome read_config_file(uint16_t handle, CardConfig *record) {
     if (length == 0) {
         return READ_SHORT;
     }
-    got = read_exactly(handle, record, length);
+    got = read_exactly(handle, record, length, &config_mark);
     if (got != READ_WHOLE) {
         return got;
     }
@@ -219,15 +226,38 @@ static ReadOutcome read_config_file(uint16_t handle, CardConfig *record) {
     return READ_WHOLE;
 }
 
+/* A stopped write's new file is whole when it begins with the header the
+ * write gives and holds the record: a file cut short, or zeros where its
+ * data never reached the disk, is not. */
+static bool config_file_whole(const char *name) {
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_open(name, DOS_OPEN_READ, &handle, &err)) {
+        return false;
+    }
+    uint32_t length = 0;
+    bool whole = read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE, 0) == READ_WHOLE &&
+                 memcmp(config_header, current_header, CARD_CONFIG_HEADER_SIZE) == 0 &&
+                 dos_seek(handle, DOS_SEEK_END, 0, &length, &err) && length >= CONFIG_FILE_SIZE;
+    dos_close(handle, &err);
+    return whole;
+}
+
 int16_t read_card_config(const char *path, CardConfig *record) {
     uint16_t handle;
     uint16_t err = 0;
     ReadOutcome got = READ_SHORT;
     config_read_missing = false;
+    memset(&config_mark, 0, sizeof config_mark);
     if (build_config_path(path)) {
-        finish_stopped_replace(config_path, config_new_path, config_old_path, CONFIG_FILE_SIZE);
+        finish_stopped_replace(config_path, config_new_path, config_old_path, 0, config_file_whole);
         if (dos_open(config_path, DOS_OPEN_READ, &handle, &err)) {
+            start_mark(&config_mark, handle);
             got = read_config_file(handle, record);
+            /* The rest of the file belongs to its mark too. */
+            if (got != READ_FAILED && !mark_to_end(&config_mark, handle)) {
+                got = READ_FAILED;
+            }
             dos_close(handle, &err);
         } else if (err != DOS_ERR_FILE_NOT_FOUND && err != DOS_ERR_PATH_NOT_FOUND) {
             got = READ_FAILED;
@@ -292,7 +322,7 @@ static bool file_has_record(const CardConfig *record) {
     if (!dos_open(config_path, DOS_OPEN_READ, &handle, &err)) {
         return false;
     }
-    bool same = read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE) == READ_WHOLE &&
+    bool same = read_exactly(handle, config_header, CARD_CONFIG_HEADER_SIZE, 0) == READ_WHOLE &&
                 memcmp(config_header, current_header, CARD_CONFIG_HEADER_SIZE) == 0;
     const uint8_t *want = (const uint8_t *)record;
     uint8_t piece[64];
@@ -301,7 +331,7 @@ static bool file_has_record(const CardConfig *record) {
         if (count > sizeof piece) {
             count = (uint16_t)sizeof piece;
         }
-        same = read_exactly(handle, piece, count) == READ_WHOLE &&
+        same = read_exactly(handle, piece, count, 0) == READ_WHOLE &&
                memcmp(piece, want + at, count) == 0;
     }
     dos_close(handle, &err);
@@ -331,6 +361,11 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
     if (exists && file_has_record(record)) {
         return CONFIG_DONE;
     }
+    /* A file changed or put in place since the read is another program's,
+     * and is not written over (checked again once it has made way). */
+    if (exists && !file_matches_mark(config_path, &config_mark)) {
+        return CONFIG_FAILED;
+    }
     /* Create new file: a file put under the new file's name meanwhile (a
      * hard link to one elsewhere among them) fails the write untouched. */
     if (!remove_file(config_new_path) || !dos_create_new(config_new_path, 0, &handle, &err)) {
@@ -344,8 +379,8 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
         return CONFIG_FAILED;
     }
     if (exists) {
-        return put_new_file_in_place(config_path, config_new_path, config_old_path, false) ==
-                       TEXT_DONE
+        return put_new_file_in_place(config_path, config_new_path, config_old_path, false,
+                                     &config_mark) == TEXT_DONE
                    ? CONFIG_DONE
                    : CONFIG_FAILED;
     }

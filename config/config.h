@@ -93,22 +93,24 @@ extern const CardConfig default_card_config;
  * file is there but reading it failed (a DOS error, or a critical error given up): it must not
  * be written over then, since the card's settings would be lost.  A write
  * of an earlier run that was stopped between its renames is finished first
- * (see write_card_config). */
+ * (see write_card_config); its new file is taken only when it holds the
+ * current header and the whole record. */
 int16_t read_card_config(const char *path, CardConfig *record);
 
 /* Writes ZENTROVA.CFG in the directory `path` in the current version.  The
  * bytes of an existing file past the record are kept.  The new file is
- * written whole as ZENTROVA.N~K beside it, committed, and then put in place:
- * the old file is renamed to ZENTROVA.O~K, the new one takes its name, and
- * the old one is deleted; a failure puts the old file back.  So the file is
- * the old one or the new one, whole, after any failure; a run stopped
- * between the renames, or whose undo failed, is finished by the next read.
- * A file that already holds the current header and this record is left as
- * it is; one that is there although the last read found none is not written
- * (it is not the file that was read, and its settings would be lost).  CONFIG_DONE
- * when written (or nothing needed writing), CONFIG_FAILED when not (an existing
- * read-only file is not written), with the old file in place or, after a
- * failed undo, the old and the new file whole under their names. */
+ * written whole as ZENTROVA.N~K beside it, committed, and put in place by
+ * renames, the old file making way as ZENTROVA.O~K: the steps, and what the
+ * next read does after a stop at each, are those of put_new_file_in_place()
+ * and the table beside finish_stopped_replace() (textedit/replace.cpp).  So
+ * the file is the old one or the new one, whole, after any failure.  A file
+ * that already holds the current header and this record is left as it is.
+ * The write replaces only the file the last read found: one that is there
+ * although the read found none, or that was changed or put in place since
+ * (another program's), is not written over.  CONFIG_DONE when written (or
+ * nothing needed writing), CONFIG_FAILED when not (an existing read-only
+ * file is not written), with the old file in place or, after a failed undo,
+ * the old and the new file whole under their names. */
 int16_t write_card_config(const char *path, const CardConfig *record);
 
 /* The path of the configuration file the last read or write named. */

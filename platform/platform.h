@@ -176,6 +176,17 @@ bool dos_commit(uint16_t handle, uint16_t *err);
 /* 0Dh disk reset: every buffer DOS holds is written out, so that renames
  * and deletes reach the disk too. */
 void dos_disk_reset(void);
+/* 71A6h get file information by handle: the 52-byte record DOS fills,
+ * whose volume serial number and file index tell one file from another
+ * while it is open.  A DOS without long file names lacks the call (DOS 3.3
+ * does): it fails then, and the caller knows the file by its bytes alone. */
+enum {
+    DOS_FILE_INFO_SIZE = 52,
+    DOS_FILE_INFO_SERIAL = 0x1C,     /* double word: volume serial number */
+    DOS_FILE_INFO_INDEX_HIGH = 0x2C, /* double words: the file index */
+    DOS_FILE_INFO_INDEX_LOW = 0x30
+};
+bool dos_file_information(uint16_t handle, uint8_t *record, uint16_t *err);
 /* 41h delete and 56h rename. */
 bool dos_delete(const char *path, uint16_t *err);
 bool dos_rename(const char *from, const char *to, uint16_t *err);

@@ -1,9 +1,8 @@
 /* Replacing a file whole: the new contents are written to a file of their
  * own beside it, committed, and only then put in its place by renames, so
  * that a failure or a power cut at any moment leaves the previous contents
- * or the new ones whole.  DOS cannot rename over an existing file, so one
- * short window stays between two renames: there the file's name is free,
- * and a later run finds the new file and finishes the job. */
+ * or the new ones whole.  The steps, and what the next run finds after a
+ * stop at each, are in the table beside finish_stopped_replace(). */
 #include "textedit/textedit.h"
 
 const char new_file_extension[] = NEW_FILE_EXTENSION;
@@ -50,8 +49,99 @@ bool commit_and_close(uint16_t handle) {
     return committed && closed;
 }
 
+/* The CRC-32 (the polynomial of zip and Ethernet) a nibble at a time: a
+ * table of 16 double words keeps the data segment small. */
+static const uint32_t crc_nibbles[16] = {0x00000000u, 0x1DB71064u, 0x3B6E20C8u, 0x26D930ACu,
+                                         0x76DC4190u, 0x6B6B51F4u, 0x4DB26158u, 0x5005713Cu,
+                                         0xEDB88320u, 0xF00F9344u, 0xD6D6A3E8u, 0xCB61B38Cu,
+                                         0x9B64C2B0u, 0x86D3D2D4u, 0xA00AE278u, 0xBDBDF21Cu};
+
+void start_mark(FileMark *mark, uint16_t handle) {
+    memset(mark, 0, sizeof *mark);
+    mark->crc = 0xFFFFFFFFu;
+    mark->known = MARK_BYTES;
+    /* A DOS that says it did the call but fills nothing leaves zeros,
+     * which tell no file. */
+    uint8_t record[DOS_FILE_INFO_SIZE];
+    memset(record, 0, sizeof record);
+    uint16_t err = 0;
+    if (dos_file_information(handle, record, &err)) {
+        memcpy(&mark->serial, record + DOS_FILE_INFO_SERIAL, 4);
+        memcpy(&mark->index_high, record + DOS_FILE_INFO_INDEX_HIGH, 4);
+        memcpy(&mark->index_low, record + DOS_FILE_INFO_INDEX_LOW, 4);
+        if ((mark->serial | mark->index_high | mark->index_low) != 0) {
+            mark->known |= MARK_IDENTITY;
+        }
+    }
+}
+
+void mark_bytes(FileMark *mark, const void *data, uint16_t count) {
+    const uint8_t *at = (const uint8_t *)data;
+    uint32_t crc = mark->crc;
+    for (uint16_t i = 0; i < count; ++i) {
+        crc ^= at[i];
+        crc = (crc >> 4) ^ crc_nibbles[crc & 15];
+        crc = (crc >> 4) ^ crc_nibbles[crc & 15];
+    }
+    mark->crc = crc;
+    mark->length += count;
+}
+
+bool mark_to_end(FileMark *mark, uint16_t handle) {
+    /* A heap piece when the heap has one, else a small one of the stack. */
+    enum { LARGE = 16384, SMALL = 128 };
+    char small[SMALL];
+    char *large = (char *)malloc(LARGE);
+    char *piece = large != 0 ? large : small;
+    uint16_t capacity = large != 0 ? (uint16_t)LARGE : (uint16_t)SMALL;
+    bool ok = true;
+    for (;;) {
+        uint16_t done = 0;
+        uint16_t err = 0;
+        if (!dos_read(handle, piece, capacity, &done, &err) || done > capacity) {
+            ok = false;
+            break;
+        }
+        if (done == 0) {
+            break;
+        }
+        mark_bytes(mark, piece, done);
+    }
+    free(large);
+    return ok;
+}
+
+bool file_matches_mark(const char *path, const FileMark *mark) {
+    if (mark == 0 || mark->known == 0) {
+        return true;
+    }
+    uint16_t handle = 0;
+    uint16_t err = 0;
+    if (!dos_open(path, DOS_OPEN_READ, &handle, &err)) {
+        return false;
+    }
+    FileMark now;
+    start_mark(&now, handle);
+    bool read = mark_to_end(&now, handle);
+    dos_close(handle, &err);
+    /* A file known by its identity at the load is the same only while DOS
+     * still tells it; one that DOS could not tell then is known by its
+     * bytes alone. */
+    bool same_file = (mark->known & MARK_IDENTITY) == 0 ||
+                     ((now.known & MARK_IDENTITY) != 0 && now.serial == mark->serial &&
+                      now.index_high == mark->index_high && now.index_low == mark->index_low);
+    return read && same_file && now.length == mark->length && now.crc == mark->crc;
+}
+
+/* True when DOS finds `path`. */
+static bool is_there(const char *path) {
+    uint16_t attr = 0;
+    uint16_t err = 0;
+    return dos_get_attributes(path, &attr, &err);
+}
+
 int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
-                              bool keep_old) {
+                              bool keep_old, const FileMark *mark) {
     uint16_t err = 0;
     /* An older file under the old name goes first; one that cannot go
      * stops the replacement with nothing changed but the new file. */
@@ -59,21 +149,39 @@ int16_t put_new_file_in_place(const char *path, const char *new_name, const char
         remove_file(new_name);
         return TEXT_FAILED;
     }
-    if (!dos_rename(new_name, path, &err)) {
-        /* Back as it was.  When even that fails, neither file is the only
-         * whole copy to lose: both stay under their own names, and the next
-         * run's finish_stopped_replace() puts the new one in place. */
+    /* The file that made way is the one to check, not the name: a change
+     * made to it up to its rename is seen, and a file put under the name
+     * from now on stops the rename below (DOS renames to no name that is
+     * there).  Another program's file goes back under its name. */
+    if (!file_matches_mark(old_name, mark)) {
         if (dos_rename(old_name, path, &err)) {
             remove_file(new_name);
         }
         return TEXT_FAILED;
     }
+    /* The rename away reaches the disk before the new file takes the name,
+     * so that no file system can keep the second rename and lose the
+     * first, which would lose the previous file. */
+    dos_disk_reset();
+    if (!dos_rename(new_name, path, &err)) {
+        /* Back as it was.  When even that fails because another file has
+         * taken the name, that file is left whole and the new one goes;
+         * when it fails with the name free, neither file is the only whole
+         * copy to lose: both stay under their own names, and the next run's
+         * finish_stopped_replace() puts the new one in place. */
+        if (dos_rename(old_name, path, &err) || is_there(path)) {
+            remove_file(new_name);
+        }
+        return TEXT_FAILED;
+    }
+    /* In place on the disk before the old file is deleted: a file system
+     * that kept the delete and lost the rename would leave neither. */
+    dos_disk_reset();
     if (!keep_old) {
-        /* The replacement is done; an old file left by a failure here is
-         * cleared by the next run's finish_stopped_replace(). */
+        /* An old file left by a failure here is cleared by the next run's
+         * finish_stopped_replace(). */
         remove_file(old_name);
     }
-    dos_disk_reset();
     return TEXT_DONE;
 }
 
@@ -100,24 +208,64 @@ bool file_is_empty(const char *path) {
     return length_of(path, &length) && length == 0;
 }
 
-bool remove_empty_file(const char *path) {
+bool remove_empty_file(const char *path, const FileMark *mark) {
     uint16_t attr = 0;
     uint16_t err = 0;
     if (!dos_get_attributes(path, &attr, &err)) {
         return err == DOS_ERR_FILE_NOT_FOUND;
     }
-    return file_is_empty(path) && remove_file(path);
+    return file_is_empty(path) && file_matches_mark(path, mark) && remove_file(path);
 }
 
-/* True when DOS finds `path`. */
-static bool is_there(const char *path) {
-    uint16_t attr = 0;
-    uint16_t err = 0;
-    return dos_get_attributes(path, &attr, &err);
-}
-
+/* The replace-by-rename protocol, once for every file replaced whole
+ * (AUTOEXEC.BAT, ZENTROVA.CFG).  FILE is the file, NEW its ".N~K", OLD
+ * where the previous file makes way (".O~K", or the backup ".B~K" when it
+ * is kept); "reset" is the disk reset (0Dh), which writes out the folders
+ * that renames and deletes changed, so that no file system can keep a later
+ * step and lose an earlier one across it.
+ *
+ *   1. NEW made with "create new file", written and committed (68h: its
+ *      data and its folder entry reach the disk);
+ *   2. FILE checked against the mark of the run's read (its bytes, and
+ *      where DOS tells it, the very file): another program's file is not
+ *      written over (save_text_file, write_card_config);
+ *   3. OLD deleted, FILE renamed to OLD, the file that made way checked
+ *      once more; reset;
+ *   4. NEW renamed to FILE (DOS renames to no name that is there); reset;
+ *   5. OLD deleted, unless it is the backup.
+ *
+ * The window that remains for another program is between the last check
+ * in 3 and the rename in 4, and only for a program that writes through a
+ * handle it opened before the check (its writes land in OLD): a file put
+ * under FILE's name meanwhile stops step 4.  DOS has no rename over a file
+ * and no compare-and-swap, so no step can check and replace at once; the
+ * check of the file after it has made way is the latest one there is.
+ *
+ * What the next run finds after a stop or a power cut, under any order of
+ * the changes that no reset or commit separates, and what it does:
+ *
+ *   FILE   NEW    OLD*    the run stopped          the next run
+ *   there  -      -       before 1, or after 5     nothing
+ *   there  there  any     before 4 (or undone)     deletes NEW (and OLD)
+ *   there  -      there   after 4                  deletes OLD
+ *   -      there  there   between 3 and 4, or an   NEW whole: renames it to
+ *                         undo that failed         FILE, reset, deletes OLD;
+ *                                                  else deletes NEW, renames
+ *                                                  OLD back to FILE
+ *   -      there  -       with no FILE to make     deletes NEW
+ *                         way (none, or its
+ *                         create not yet written)
+ *   -      -      there   the row above's "else"   renames OLD back
+ *                         cut between its steps
+ *
+ * (*) OLD counts as there when the backup is (a backup that stays is one
+ * of OLD's names), but only ".O~K" is ever renamed back or deleted.  NEW
+ * is known whole only once OLD has made way, which step 3 does after step
+ * 1's commit, and when its contents are ones the program writes (`whole`):
+ * a new file cut short by a power cut in step 1, or written as zeros by a
+ * file system that had not yet stored its data, is never installed. */
 void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
-                            uint32_t smallest) {
+                            const char *backup_name, bool (*whole)(const char *new_name)) {
     bool has_new = is_there(new_name);
     bool has_old = is_there(old_name);
     if (!has_new && !has_old) {
@@ -126,9 +274,6 @@ void finish_stopped_replace(const char *path, const char *new_name, const char *
     uint16_t attr = 0;
     uint16_t err = 0;
     if (dos_get_attributes(path, &attr, &err)) {
-        /* The file in place is the one in force: a new file is left by a run
-         * stopped before its renames, an old one by a run stopped after
-         * them. */
         if (has_new) {
             remove_file(new_name);
         }
@@ -140,19 +285,16 @@ void finish_stopped_replace(const char *path, const char *new_name, const char *
     if (err != DOS_ERR_FILE_NOT_FOUND) {
         return; /* nothing is decided on a file that cannot be looked at */
     }
-    /* Stopped between the renames, or an undo that failed: the new file was
-     * whole before the first rename was made. */
-    if (has_new && file_holds(new_name, smallest)) {
+    bool made_way = has_old || (backup_name != 0 && is_there(backup_name));
+    if (has_new && made_way && whole(new_name)) {
         if (dos_rename(new_name, path, &err)) {
+            dos_disk_reset();
             if (has_old) {
                 remove_file(old_name);
             }
-            dos_disk_reset();
         }
         return;
     }
-    /* A new file that never became whole (cut short while no file stood in
-     * place), and the old file back under its name. */
     if (has_new) {
         remove_file(new_name);
     }

@@ -26,15 +26,33 @@ enum {
     TEXT_FAILED = 1 /* a read or write failed, or no text buffer record */
 };
 
+/* What a run knows of a file it read, so that its save can tell whether
+ * the file under the name is still that one: the length and CRC-32 of all
+ * its bytes, and, where DOS gives them (dos_file_information), the volume
+ * serial number and file index that tell one file from another renamed
+ * into its place.  `known` holds MARK_ bits; a record with none knows no
+ * file (a text that was never loaded). */
+struct FileMark {
+    uint32_t length;
+    uint32_t crc;
+    uint32_t serial;
+    uint32_t index_high;
+    uint32_t index_low;
+    uint8_t known;
+};
+enum { MARK_BYTES = 1, MARK_IDENTITY = 2 };
+
 /* The text buffer as its routines pass it: the heap block (null: no text)
  * and the bytes it was allocated with, which may exceed the text and its
  * terminator; the bytes after the terminator are room for the edits.  A size
  * that cannot be right for the text (0, say) takes the block as exactly its
  * string.  The routines keep both in step; a caller that frees the text sets
- * the record back to {0, 0}. */
+ * the record back to {0, 0}.  `mark` is the file the load read, which the
+ * save checks before it writes over the file; the edits leave it alone. */
 struct TextBuffer {
     char *text;
     uint16_t size;
+    FileMark mark = {};
 };
 
 /* ---- line pattern matcher ------------------------------------------- */
@@ -114,7 +132,8 @@ extern const char backup_extension[];
 enum { TEXT_FILE_PIECE = 16384 };
 
 /* Reads the file at `path` in text mode (CR LF becomes LF, a Ctrl-Z ends
- * the text) into a new text buffer and stores it in *buffer.
+ * the text) into a new text buffer and stores it in *buffer, with the mark
+ * of every byte the file holds (past a Ctrl-Z too).
  * TEXT_DONE loaded; TEXT_NOT_FOUND the file cannot be opened; TEXT_NO_MEMORY
  * no memory, or the file is over TEXT_FILE_LARGEST bytes; TEXT_FAILED a read
  * failed, the file holds a NUL byte (which would end its text early and
@@ -137,30 +156,33 @@ enum {
  * file is written or renamed and the backup stays (so that a second run
  * with the same settings keeps the first run's backup).
  *
- * Otherwise the new text goes first into a file of its own beside the file,
- * the same name with the extension ".N~K", made with "create new file" and
- * committed; then put_new_file_in_place() puts it in the file's place, the
- * previous file moving to the backup's name, or, when it is no backup, to
- * the name with ".O~K", which is deleted at the end.  So the file holds its
- * previous text or the new one after any failure, and between the two
- * renames (or after an undo that failed) both texts are whole under their
- * own names: finish_stopped_save() on the next run puts the new one in
- * place.  With SAVE_NO_BACKUP the previous file is no backup.  With
- * SAVE_MADE_EMPTY the file is one the caller has just made empty: it is no backup (an
- * existing backup stays), and a failed save removes it again while it is
- * still empty.  A missing file is treated the same way, and is made empty
- * first (create new file, so that a file that appears meanwhile is never
- * emptied), so that its name is never free while the new text is
- * incomplete.  The file is made writable either way, and the new file has
- * the normal attribute.  Results:
+ * Otherwise the save replaces only the file it loaded: a file under the
+ * name that is no longer the one of the buffer's mark (changed, or another
+ * file put in its place since the load) is another program's, and nothing
+ * is written over it.  The new text goes into a file of its own beside the
+ * file, ".N~K", made with "create new file" and committed, and
+ * put_new_file_in_place() puts it in the file's place, the previous file
+ * making way under the backup's name, or, when it is no backup, under
+ * ".O~K", deleted at the end; replace.cpp, beside finish_stopped_replace(),
+ * has the steps and what the next run finds after a stop at any of them.
+ * With SAVE_NO_BACKUP the previous file is no backup.  With
+ * SAVE_MADE_EMPTY the file is one the caller has just made empty (the
+ * mark's file): it is no backup (an existing backup stays), and a failed
+ * save removes it again while it is still empty and still that file.  A
+ * missing file is treated the same way, and is made empty first (create new
+ * file, so that a file that appears meanwhile is never emptied), so that
+ * its name is never free while the new text is incomplete.  The file is
+ * made writable either way, and the new file has the normal attribute.
+ * A buffer whose mark knows no file (a text that was never loaded) is
+ * written over whatever file is there.  Results:
  *   TEXT_DONE       written (and the previous file is the backup, when one
  *                   was wanted and there was a previous file), or nothing to
  *                   write;
- *   TEXT_FAILED     the file could not be looked at, or the new file could
- *                   not be written, committed or put in place: the file and
- *                   the backup are as they were, or both texts are whole for
- *                   the next run to finish; or there is no text (a null
- *                   `buffer` too);
+ *   TEXT_FAILED     the file could not be looked at or is not the one
+ *                   loaded, or the new file could not be written, committed
+ *                   or put in place: the file and the backup are as they
+ *                   were, or both texts are whole for the next run to
+ *                   finish; or there is no text (a null `buffer` too);
  *   TEXT_NO_MEMORY  no memory was left for a name: nothing changed.
  * The text is freed and *buffer set to no text once the new file was
  * created (or found to be the file already), whatever the writing gave;
@@ -175,11 +197,9 @@ int16_t save_text_file(const char *path, TextBuffer *buffer, uint16_t flag);
  * told it will be saved. */
 bool save_has_room(const char *path, const char *text);
 
-/* Finishes a save of `path` that was stopped between its renames, or whose
- * undo failed (the file missing, its ".N~K" file there), by putting the new
- * file in place, and removes the ".N~K" and ".O~K" files a save stopped
- * before or after its renames left beside the file.  The backup is never
- * touched.  See finish_stopped_replace(). */
+/* The next run's half of save_text_file: finish_stopped_replace() with the
+ * ".N~K" file taken as whole when it loads (no NUL byte), and the backup
+ * as the old file's second name.  The backup is never touched. */
 void finish_stopped_save(const char *path);
 
 /* ---- replacing a file whole ----------------------------------------- */
@@ -210,30 +230,45 @@ bool file_holds(const char *path, uint32_t smallest);
  * be looked at is not known to be empty. */
 bool file_is_empty(const char *path);
 
-/* Deletes the file only while it holds no bytes (a file the program made
- * empty, which another may have put a file of its own in place of); true
- * when it is gone, or was never there. */
-bool remove_empty_file(const char *path);
+/* Deletes the file only while it holds no bytes and, when `mark` knows a
+ * file, is still that file (one the program made empty, which another may
+ * have put a file of its own in place of); `mark` may be null.  True when
+ * it is gone, or was never there. */
+bool remove_empty_file(const char *path, const FileMark *mark);
+
+/* The mark of a file being read: start_mark() before its first byte (and
+ * the file's identity from `handle`, when DOS gives one), mark_bytes() for
+ * each piece read in order, mark_to_end() for the rest of the file from
+ * the handle's position.  mark_to_end() is false when a read failed. */
+void start_mark(FileMark *mark, uint16_t handle);
+void mark_bytes(FileMark *mark, const void *data, uint16_t count);
+bool mark_to_end(FileMark *mark, uint16_t handle);
+
+/* True when the file at `path` is the mark's file: the same bytes and, when
+ * the mark knows it, the same file.  A mark that knows no file matches
+ * anything; a file that cannot be read whole matches nothing. */
+bool file_matches_mark(const char *path, const FileMark *mark);
 
 /* Puts the complete, committed file `new_name` in the place of `path`,
- * which exists: a file `old_name` is deleted, `path` renamed to it and
- * `new_name` renamed to `path`.  The old file stays when `keep_old` is set
- * (a backup), else it is deleted at the end.  A failure renames everything
- * back and removes `new_name`; when the renaming back fails too, nothing
- * more is removed, so that the previous contents stay whole as `old_name`
- * and the new ones as `new_name`, for finish_stopped_replace().  TEXT_DONE,
- * or TEXT_FAILED. */
+ * which exists and is the file of `mark` (checked once more after it has
+ * made way): see finish_stopped_replace() for the steps.  The old file
+ * stays when `keep_old` is set (a backup), else it is deleted at the end.
+ * A failure, or a file that is not the mark's, renames everything back and
+ * removes `new_name`; when the renaming back fails too, nothing more is
+ * removed, so that the previous contents stay whole as `old_name` and the
+ * new ones as `new_name`, for finish_stopped_replace().  TEXT_DONE, or
+ * TEXT_FAILED. */
 int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
-                              bool keep_old);
+                              bool keep_old, const FileMark *mark);
 
-/* The next run's half of put_new_file_in_place.  When `path` is there, a
- * `new_name` (left by a run stopped before its renames) and an `old_name`
- * (left after them) are removed.  When `path` is certainly missing, the run
- * stopped between its renames or its undo failed: `new_name`, when it holds
- * at least `smallest` bytes, is renamed to `path` and `old_name` deleted;
- * otherwise a short `new_name` is removed and `old_name` renamed back to
- * `path`.  Nothing is decided on a file that cannot be looked at. */
+/* The next run's half of put_new_file_in_place, which installs a new file
+ * left by a stopped run only when it is known whole: the old file has made
+ * way (it is there as `old_name`, or as `backup_name` when that is not
+ * null) and `whole(new_name)` says its contents are ones the program
+ * writes.  Otherwise the leftovers go and the old file stays.  Nothing is
+ * decided on a file that cannot be looked at.  The table of cases is beside
+ * its code, replace.cpp. */
 void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
-                            uint32_t smallest);
+                            const char *backup_name, bool (*whole)(const char *new_name));
 
 #endif

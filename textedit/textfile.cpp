@@ -50,6 +50,8 @@ int16_t load_text_file(const char *path, TextBuffer *buffer) {
     /* Each piece is read where the kept text ends and then turned into
      * memory form in place; that only ever drops bytes, so the kept text
      * never passes the file's length and the read never passes the block. */
+    FileMark mark;
+    start_mark(&mark, handle);
     uint16_t kept = 0;
     bool after_cr = false; /* the last kept byte is a CR from an earlier piece */
     bool ended = false;
@@ -66,6 +68,7 @@ int16_t load_text_file(const char *path, TextBuffer *buffer) {
         if (done == 0) {
             break;
         }
+        mark_bytes(&mark, block + kept, done);
         const char *piece = block + kept;
         uint16_t out = kept;
         for (uint16_t i = 0; i < done; ++i) {
@@ -91,10 +94,18 @@ int16_t load_text_file(const char *path, TextBuffer *buffer) {
         }
         kept = out;
     }
+    /* The bytes after a Ctrl-Z are no text, but they are the file's: a
+     * change to them is a change of the file. */
+    if (ended && !mark_to_end(&mark, handle)) {
+        dos_close(handle, &err);
+        free(block);
+        return TEXT_FAILED;
+    }
     dos_close(handle, &err);
     block[kept] = 0;
     buffer->text = block;
     buffer->size = size;
+    buffer->mark = mark;
     return TEXT_DONE;
 }
 
@@ -269,12 +280,17 @@ static bool write_new_file(const char *name, TextBuffer *buffer) {
     return true;
 }
 
-/* Makes an empty file at `path`, which a look-up found missing; a file
- * that is there by now fails it untouched.  True when it was made. */
-static bool create_empty(const char *path) {
+/* Makes an empty file at `path`, which a look-up found missing, and gives
+ * its mark; a file that is there by now fails it untouched.  True when it
+ * was made. */
+static bool create_empty(const char *path, FileMark *mark) {
     uint16_t handle = 0;
     uint16_t err = 0;
-    return dos_create_new(path, 0, &handle, &err) && commit_and_close(handle);
+    if (!dos_create_new(path, 0, &handle, &err)) {
+        return false;
+    }
+    start_mark(mark, handle);
+    return commit_and_close(handle);
 }
 
 bool save_has_room(const char *path, const char *text) {
@@ -299,9 +315,9 @@ bool save_has_room(const char *path, const char *text) {
 
 /* The save but for the empty file the caller made: *made is set when the
  * save made one itself, for a missing file, and *new_left when a failure
- * left its new file behind. */
+ * left its new file behind; *own is the mark of the file to replace. */
 static int16_t save_over(const char *path, TextBuffer *buffer, uint16_t flag, bool *made,
-                         bool *new_left) {
+                         bool *new_left, FileMark *own) {
     uint16_t err = 0;
     /* Only a file that is certainly missing counts as none: a file whose
      * attributes cannot be read for any other reason may be there, and its
@@ -315,6 +331,12 @@ static int16_t save_over(const char *path, TextBuffer *buffer, uint16_t flag, bo
     if (exists && file_is_text(path, buffer->text)) {
         free_text(buffer);
         return TEXT_DONE;
+    }
+    /* A file changed or put there since the load is another program's:
+     * refused before anything is written (and checked again once it has
+     * made way, put_new_file_in_place). */
+    if (exists && !file_matches_mark(path, own)) {
+        return TEXT_FAILED;
     }
     /* A file the caller made empty, or none, holds nothing of the user's:
      * it is no backup (an older backup stays). */
@@ -335,10 +357,10 @@ static int16_t save_over(const char *path, TextBuffer *buffer, uint16_t flag, bo
      * that its name is taken while the new text is incomplete. */
     bool ready = exists ? (attr & DOS_ATTR_READ_ONLY) == 0 ||
                               dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err)
-                        : (*made = create_empty(path));
+                        : (*made = create_empty(path, own));
     /* A new file left by a save that was stopped goes first. */
     if (ready && remove_file(new_name) && write_new_file(new_name, buffer)) {
-        result = put_new_file_in_place(path, new_name, old_name, keep_old);
+        result = put_new_file_in_place(path, new_name, old_name, keep_old, own);
     }
     if (result != TEXT_DONE) {
         *new_left = dos_get_attributes(new_name, &attr, &err) || err != DOS_ERR_FILE_NOT_FOUND;
@@ -354,23 +376,35 @@ int16_t save_text_file(const char *path, TextBuffer *buffer, uint16_t flag) {
     }
     bool made = false;
     bool new_left = false;
-    int16_t result = save_over(path, buffer, flag, &made, &new_left);
+    FileMark own = buffer->mark;
+    int16_t result = save_over(path, buffer, flag, &made, &new_left, &own);
     /* An empty file the caller or the save made goes again when the save
-     * fails, while it is still empty; but not while a new file that may be
-     * incomplete is left beside it, which the next run would otherwise take
-     * for one stopped between its renames. */
+     * fails, while it is still empty and still the file made; but not while
+     * a new file is left beside it, which the next run sorts out. */
     if (result != TEXT_DONE && (made || (flag & SAVE_MADE_EMPTY) != 0) && !new_left) {
-        remove_empty_file(path);
+        remove_empty_file(path, &own);
     }
     return result;
+}
+
+/* A stopped save's new file is whole when it loads as a start-up file. */
+static bool startup_file_loads(const char *name) {
+    TextBuffer text = {0, 0};
+    if (load_text_file(name, &text) != TEXT_DONE) {
+        return false;
+    }
+    free_text(&text);
+    return true;
 }
 
 void finish_stopped_save(const char *path) {
     char *new_name = new_sibling_name(path, new_file_extension);
     char *old_name = new_name != 0 ? new_sibling_name(path, old_file_extension) : 0;
-    if (old_name != 0) {
-        finish_stopped_replace(path, new_name, old_name, 0);
+    char *backup_name = old_name != 0 ? new_sibling_name(path, backup_extension) : 0;
+    if (backup_name != 0) {
+        finish_stopped_replace(path, new_name, old_name, backup_name, startup_file_loads);
     }
+    free(backup_name);
     free(old_name);
     free(new_name);
 }

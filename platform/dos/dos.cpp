@@ -400,6 +400,20 @@ void dos_disk_reset(void) {
     intcall(0x21, &r, &r);
 }
 
+bool dos_file_information(uint16_t handle, uint8_t *record, uint16_t *err) {
+    DosRegs r = dos_regs();
+    r.ax = 0x71A6;
+    r.bx = handle;
+    r.dx = near_address(record);
+    kx_intcall(0x21, &r, &r);
+    /* A DOS without the call answers AX = 7100h, with or without carry. */
+    if (r.ax != 0x7100 && !(r.flags & DOS_FLAG_CARRY))
+        return true;
+    if (err)
+        *err = r.ax == 0x7100 ? (uint16_t)DOS_ERR_INVALID_FUNCTION : r.ax;
+    return false;
+}
+
 bool dos_delete(const char *path, uint16_t *err) {
     BiosRegs r;
     initregs(&r);

@@ -6,7 +6,8 @@
 //
 // SIGINT, SIGTERM and SIGHUP end the program, but never halfway through a
 // change to a file: while the DOS layer changes one (create, write, close,
-// set attributes, delete, rename), such a signal is held, and it takes
+// set attributes, delete, rename, commit; not the calls that only look, such
+// as open, read or file information), such a signal is held, and it takes
 // effect at the program's next step that is not a DOS file call — the next
 // port access, key wait or tick read — so a save with its backup, or the
 // configuration file's header and record, is always finished first.  At

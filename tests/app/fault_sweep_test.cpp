@@ -175,7 +175,10 @@ void check_run(const std::filesystem::path &dir, const Start &start, const Outco
     // Either the new text is in the file, or the user was told it is not:
     // no failed save is reported as a success.
     EXPECT_TRUE(o.file == start.edited || o.access_error) << o.file;
-    if (o.config_error) {
+    // A configuration file that was not written is reported, and the old
+    // one is whole: in place, or, after an undo that failed too, as
+    // ZENTROVA.O~K for the next run (expect_whole checks it).
+    if (o.config_error && !(in_play && !std::filesystem::exists(dir / "KORIMUND/ZENTROVA.CFG"))) {
         EXPECT_EQ(o.config, start.config.value_or(""));
     }
     drive_state::expect_whole(dir, start, new_config(start), in_play);

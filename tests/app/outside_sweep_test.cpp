@@ -13,14 +13,17 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "drive_state.h"
 #include "tests/support/run_kxsetenv.h"
+#include "tests/support/snapshots.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/tools.h"
 
@@ -68,19 +71,20 @@ class OutsideRun : public ::testing::Test {
 
     void fresh_drive() { drive_state::make(c(), start()); }
 
-    // kxsetenv under strace with `strace_options`.
-    Traced run(const std::vector<std::string> &strace_options) {
+    // kxsetenv under strace with `strace_options`; `screens`, when not
+    // empty, is where its snapshots go.
+    Traced run(const std::vector<std::string> &strace_options, const std::string &screens = {}) {
         std::vector<std::string> args = {"strace", "-f", "-qq"};
         args.insert(args.end(), strace_options.begin(), strace_options.end());
-        std::vector<std::string> program = {KX_BINARY_DIR "/kxsetenv",
-                                            "--drive",
-                                            "C=" + c().string(),
-                                            "--keys",
-                                            (root_ / "keys.txt").string(),
-                                            "--",
-                                            "C:\\KORIMUND",
-                                            "/A2AD6",
-                                            "/I10"};
+        std::vector<std::string> program = {KX_BINARY_DIR "/kxsetenv", "--drive",
+                                            "C=" + c().string(), "--keys",
+                                            (root_ / "keys.txt").string()};
+        if (!screens.empty()) {
+            program.push_back("--screens");
+            program.push_back(screens);
+        }
+        for (const char *word : {"--", "C:\\KORIMUND", "/A2AD6", "/I10"})
+            program.push_back(word);
         args.push_back("--");
         args.insert(args.end(), program.begin(), program.end());
         std::vector<char *> argv;
@@ -270,5 +274,357 @@ TEST_F(OutsideRun, BothFilesReachTheDiskBeforeTheClosingLines) {
     EXPECT_LT(drive_written, closing);
     EXPECT_LT(config_written, closing);
 }
+
+}  // namespace
+
+namespace {
+
+// The calls on the drive folder `drive` in a traced run's log, from the
+// first that names a configuration file's name to the closing lines: each
+// as its name and its number among the calls of that name in the whole
+// run.
+std::vector<std::pair<std::string, int>> config_calls(const std::string &log,
+                                                      const std::string &drive) {
+    std::vector<std::pair<std::string, int>> r;
+    std::map<std::string, int> seen;
+    bool in = false;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        size_t name = line.find_first_not_of(' ', line.find(' '));
+        size_t open = line.find('(');
+        if (name == std::string::npos || open == std::string::npos || open < name ||
+            !std::isalpha(static_cast<unsigned char>(line[name])))
+            continue;
+        std::string call = line.substr(name, open - name);
+        int nth = ++seen[call];
+        if (line.find("Please reboot") != std::string::npos)
+            break;
+        in = in || line.find("ZENTROVA") != std::string::npos;
+        // Only calls on the drive (strace -y names each descriptor's file):
+        // the snapshots' writes are the host's own.
+        if (in && line.find(drive) != std::string::npos)
+            r.emplace_back(call, nth);
+    }
+    return r;
+}
+
+class ConfigWriteSweep : public OutsideRun, public ::testing::WithParamInterface<Start> {
+  protected:
+    void SetUp() override {
+        start_ = &GetParam();
+        OutsideRun::SetUp();
+    }
+};
+
+// Each system call from the configuration file's read to the end of its
+// write failing with EIO in turn, from outside: a write that did not
+// happen whole is reported with the access error box naming the file, the
+// previous file is whole in place (or still missing), and nothing of the
+// write is left; a write that went through shows no box.
+TEST_P(ConfigWriteSweep, EachCallFailingShowsTheBoxAndKeepsThePreviousFile) {
+    fresh_drive();
+    std::string log = (root_ / "config.log").string();
+    const std::string screens = (root_ / "screens.txt").string();
+    ASSERT_EQ(run({"-y", "-o", log, "-e", std::string("trace=") + kSyscalls}, screens).status, 0);
+    const std::string written = get("KORIMUND/ZENTROVA.CFG").value_or("");
+    ASSERT_FALSE(written.empty());
+    auto calls = config_calls(read_file(log), c().string());
+    ASSERT_GT(calls.size(), 20u);
+    int reported = 0;
+    for (const auto &[name, nth] : calls) {
+        SCOPED_TRACE(name + " #" + std::to_string(nth));
+        fresh_drive();
+        std::string inject = "inject=" + name + ":error=EIO:when=" + std::to_string(nth);
+        Traced r = run({"-o", "/dev/null", "-e", "trace=" + name, "-e", inject}, screens);
+        EXPECT_EQ(r.status, 0);
+        bool box = false;
+        for (const auto &shot : test_support::parse_snapshots(read_file(screens)))
+            box = box || shot.shows("Error in accessing C:\\KORIMUND\\ZENTROVA.CFG");
+        EXPECT_EQ(get("AUTOEXEC.BAT"), start().edited);
+        auto config = get("KORIMUND/ZENTROVA.CFG");
+        if (config == written) {
+            EXPECT_FALSE(box) << "a write that went through reported as failed";
+        } else {
+            EXPECT_TRUE(box) << "a failed write not reported";
+            EXPECT_EQ(config, start().config);
+            EXPECT_FALSE(get("KORIMUND/ZENTROVA.N~K").has_value());
+            EXPECT_FALSE(get("KORIMUND/ZENTROVA.O~K").has_value());
+            ++reported;
+        }
+    }
+    // The faults reached the write: most of them made it fail.
+    EXPECT_GT(reported, int(calls.size()) / 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, ConfigWriteSweep,
+                         ::testing::Values(drive_state::starts()[0], drive_state::starts()[2]),
+                         [](const ::testing::TestParamInfo<Start> &info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+
+namespace {
+
+// ---- crash states under a file system that keeps no order ----------------
+//
+// A clean run's changes to the drive, from its trace, replayed into every
+// state a power cut can leave on a file system that orders nothing but what
+// an fsync orders (the model of Pillai et al., "All File Systems Are Not
+// Created Equal"): a create, rename or delete is on the disk once an fsync
+// of its folder has returned after it, a write once an fsync of its file
+// has; of the rest, any subset may be there, and a write that is there may
+// hold zeros instead of its data (its length reached the disk, its data did
+// not).  Each state is followed by a clean run, which must end with the new
+// texts, the user's text as the backup, and nothing else.
+
+// strace -xx gives every string as \xHH.
+std::string unhex(const std::string &s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 3 < s.size() + 0 && s[i + 1] == 'x') {
+            r += char(std::stoi(s.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            r += s[i];
+        }
+    }
+    return r;
+}
+
+struct Op {
+    enum Kind { create, write, rename, unlink, sync_file, sync_folder } kind = create;
+    std::string name = {}, name2 = {};  // paths under the drive; rename's new name
+    std::string folder = {};            // the folder a create, rename or delete changes
+    int file = -1;                      // the file a write or an fsync of a file acts on
+    uint64_t offset = 0;
+    std::string data = {};
+};
+
+// The changes in a trace of `drive`, with the files numbered in the order
+// they were made (files there before get numbers from `initial`).
+std::vector<Op> changes_of(const std::string &log, const std::string &drive,
+                           std::map<std::string, int> names, int next_file) {
+    std::vector<Op> ops;
+    std::map<int, int> file_of_fd;
+    // Each "<path>" and "\"string\"" of a line, in order, decoded.
+    auto fields = [](const std::string &line) {
+        std::vector<std::string> r;
+        for (size_t i = 0; i < line.size(); ++i) {
+            char open = line[i];
+            if (open != '<' && open != '"')
+                continue;
+            size_t close = line.find(open == '<' ? '>' : '"', i + 1);
+            if (close == std::string::npos)
+                break;
+            r.push_back(unhex(line.substr(i + 1, close - i - 1)));
+            i = close;
+        }
+        return r;
+    };
+    auto under = [&](const std::string &path) {
+        return path.size() > drive.size() && path.compare(0, drive.size() + 1, drive + "/") == 0
+                   ? path.substr(drive.size() + 1)
+               : path == drive ? std::string()
+                               : std::string("\x01");
+    };
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        size_t name = line.find_first_not_of(' ', line.find(' '));
+        size_t open = line.find('(');
+        size_t eq = line.rfind(") = ");
+        if (name == std::string::npos || open == std::string::npos || eq == std::string::npos)
+            continue;
+        std::string call = line.substr(name, open - name);
+        std::string result = line.substr(eq + 4);
+        if (result.empty() || result[0] == '-')
+            continue;  // a failed call changed nothing
+        std::vector<std::string> f = fields(line.substr(open));
+        auto join = [](const std::string &folder, const std::string &n) {
+            return folder.empty() ? n : folder + "/" + n;
+        };
+        if ((call == "openat2" || call == "openat") && line.find("O_CREAT") != std::string::npos &&
+            f.size() >= 3 && under(f[0]) != "\x01") {
+            Op op{Op::create, join(under(f[0]), f[1]), "", under(f[0])};
+            op.file = next_file++;
+            file_of_fd[std::stoi(result)] = op.file;
+            names[op.name] = op.file;
+            ops.push_back(op);
+        } else if (call == "pwrite64" && f.size() >= 2 && under(f[0]) != "\x01") {
+            int fd = std::stoi(line.substr(open + 1));
+            Op op{Op::write, under(f[0]), "", ""};
+            op.file = file_of_fd.count(fd) ? file_of_fd[fd] : names[op.name];
+            op.data = f[1];
+            size_t last_comma = line.rfind(',', eq);
+            op.offset = std::stoull(line.substr(last_comma + 1, eq - last_comma - 1));
+            ops.push_back(op);
+        } else if (call == "fsync" && !f.empty() && under(f[0]) != "\x01") {
+            std::string path = under(f[0]);
+            int fd = std::stoi(line.substr(open + 1));
+            if (path.empty() || path == "KORIMUND") {
+                ops.push_back({Op::sync_folder, "", "", path});
+            } else {
+                Op op{Op::sync_file, path, "", ""};
+                op.file = file_of_fd.count(fd) ? file_of_fd[fd] : names[path];
+                ops.push_back(op);
+            }
+        } else if ((call == "renameat2" || call == "renameat") && f.size() >= 4 &&
+                   under(f[0]) != "\x01") {
+            ops.push_back(
+                {Op::rename, join(under(f[0]), f[1]), join(under(f[2]), f[3]), under(f[0])});
+        } else if (call == "unlinkat" && f.size() >= 2 && under(f[0]) != "\x01") {
+            ops.push_back({Op::unlink, join(under(f[0]), f[1]), "", under(f[0])});
+        }
+    }
+    return ops;
+}
+
+using DriveFiles = std::map<std::string, std::string>;
+
+// Every state a power cut after each step of `ops` can leave, from the
+// files `before` (all on the disk).
+std::set<DriveFiles> crash_states(const DriveFiles &before, const std::vector<Op> &ops) {
+    std::set<DriveFiles> states;
+    for (size_t cut = 0; cut <= ops.size(); ++cut) {
+        // Which of the steps before the cut an fsync has put on the disk.
+        std::vector<bool> durable(cut, false);
+        for (size_t i = 0; i < cut; ++i) {
+            for (size_t j = i + 1; j < cut && !durable[i]; ++j) {
+                const Op &a = ops[i], &s = ops[j];
+                if (a.kind == Op::write)
+                    durable[i] = s.kind == Op::sync_file && s.file == a.file;
+                else if (a.kind == Op::create || a.kind == Op::rename || a.kind == Op::unlink)
+                    durable[i] = s.kind == Op::sync_folder && s.folder == a.folder;
+                else
+                    durable[i] = true;
+            }
+        }
+        std::vector<size_t> open_changes;  // names changed, not yet on the disk
+        std::map<int, int> pending_files;  // files with writes not on the disk
+        for (size_t i = 0; i < cut; ++i) {
+            if (durable[i] || ops[i].kind == Op::sync_file || ops[i].kind == Op::sync_folder)
+                continue;
+            if (ops[i].kind == Op::write)
+                pending_files.emplace(ops[i].file, int(pending_files.size()));
+            else
+                open_changes.push_back(i);
+        }
+        if (open_changes.size() > 12) {
+            ADD_FAILURE() << "too many changes without an fsync";
+            return states;
+        }
+        long variants = 1;
+        for (size_t n = 0; n < pending_files.size(); ++n)
+            variants *= 3;  // the writes there, as zeros, or not there
+        for (unsigned subset = 0; subset < (1u << open_changes.size()); ++subset) {
+            for (long v = 0; v < variants; ++v) {
+                std::vector<int> how(pending_files.size());
+                for (size_t n = 0, w = size_t(v); n < how.size(); ++n, w /= 3)
+                    how[n] = int(w % 3);
+                std::map<std::string, int> names;
+                std::map<int, std::string> data;
+                int file = 0;
+                for (const auto &[n, text] : before) {
+                    names[n] = file;
+                    data[file++] = text;
+                }
+                for (size_t i = 0; i < cut; ++i) {
+                    const Op &op = ops[i];
+                    bool kept = durable[i];
+                    if (!kept) {
+                        auto at = std::find(open_changes.begin(), open_changes.end(), i);
+                        kept = at != open_changes.end() &&
+                               (subset >> (at - open_changes.begin()) & 1u);
+                    }
+                    switch (op.kind) {
+                        case Op::create:
+                            if (kept) {
+                                names[op.name] = op.file;
+                                data[op.file];
+                            }
+                            break;
+                        case Op::write: {
+                            int mode = kept ? 0 : how[size_t(pending_files[op.file])];
+                            if (mode == 2)
+                                break;
+                            std::string &d = data[op.file];
+                            if (d.size() < op.offset + op.data.size())
+                                d.resize(op.offset + op.data.size(), '\0');
+                            d.replace(op.offset, op.data.size(),
+                                      mode == 1 ? std::string(op.data.size(), '\0') : op.data);
+                            break;
+                        }
+                        case Op::rename:
+                            if (kept && names.count(op.name)) {
+                                names[op.name2] = names[op.name];
+                                names.erase(op.name);
+                            }
+                            break;
+                        case Op::unlink:
+                            if (kept)
+                                names.erase(op.name);
+                            break;
+                        default:
+                            break;
+                    }
+                }
+                DriveFiles state;
+                for (const auto &[n, f] : names)
+                    state[n] = data[f];
+                states.insert(state);
+            }
+        }
+    }
+    return states;
+}
+
+class CrashStates : public OutsideRun, public ::testing::WithParamInterface<Start> {
+  protected:
+    void SetUp() override {
+        start_ = &GetParam();
+        OutsideRun::SetUp();
+    }
+};
+
+TEST_P(CrashStates, EachStateOfACleanRunIsFinishedByTheNext) {
+    fresh_drive();
+    DriveFiles before;
+    for (const auto &e : fs::recursive_directory_iterator(c()))
+        if (e.is_regular_file())
+            before[fs::relative(e.path(), c()).string()] = read_file(e.path());
+    std::string log = (root_ / "changes.log").string();
+    ASSERT_EQ(run({"-y", "-xx", "-s", "200000", "-o", log, "-e",
+                   "trace=openat,openat2,pwrite64,fsync,renameat,renameat2,unlinkat"})
+                  .status,
+              0);
+    const std::string new_config = get("KORIMUND/ZENTROVA.CFG").value_or("");
+    std::map<std::string, int> names;
+    for (const auto &[n, text] : before)
+        names[n] = int(names.size());
+    std::vector<Op> ops = changes_of(read_file(log), c().string(), names, int(names.size()));
+    ASSERT_GE(
+        std::count_if(ops.begin(), ops.end(), [](const Op &o) { return o.kind == Op::rename; }), 2);
+    std::set<DriveFiles> states = crash_states(before, ops);
+    ASSERT_GT(states.size(), 10u);
+    for (const DriveFiles &state : states) {
+        std::string shown;
+        for (const auto &[n, text] : state)
+            shown += n + " (" + std::to_string(text.size()) + " bytes" +
+                     (text.find('\0') != std::string::npos ? ", NUL" : "") + ") ";
+        SCOPED_TRACE(shown);
+        std::error_code ec;
+        fs::remove_all(c(), ec);
+        fs::create_directories(c() / "KORIMUND");
+        for (const auto &[n, text] : state)
+            write_file(c() / n, text);
+        EXPECT_EQ(run({"-e", "trace=none"}).status, 0);
+        drive_state::expect_finished(c(), start(), new_config);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, CrashStates, ::testing::ValuesIn(drive_state::starts()),
+                         [](const ::testing::TestParamInfo<Start> &info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

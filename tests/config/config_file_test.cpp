@@ -658,3 +658,45 @@ TEST_F(ConfigFile, FailedCloseIsReported) {
 }
 
 }  // namespace
+
+// A stopped write's new file is put in place only when it is known whole:
+// the old file has made way, and the new one begins with the header the
+// write gives and holds the record.  Otherwise it goes, and the old file
+// comes back.
+TEST_F(ConfigFile, NextReadInstallsOnlyAWholeNewFile) {
+    CardConfig next = default_card_config;
+    next.base_address = 0x300;
+    const Bytes whole = file_of(kCurrent, record_bytes(next));
+    const Bytes old = file_of(kOlder, pattern(1262));
+    struct Leftover {
+        const char *name;
+        Bytes fresh;
+        bool old_there;
+        bool installed;
+    } const cases[] = {
+        {"whole, old made way", whole, true, true},
+        {"whole, but no old file made way", whole, false, false},
+        {"zeros of the same length", Bytes(whole.size(), 0), true, false},
+        {"an older header", file_of(kOlder, record_bytes(next)), true, false},
+        {"header but no whole record", Bytes(whole.begin(), whole.end() - 1), true, false},
+    };
+    const fs::path dir = root_ / "KORIMUND";
+    for (const Leftover &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(cfg());
+        put(dir / "ZENTROVA.N~K", c.fresh);
+        if (c.old_there) {
+            put(dir / "ZENTROVA.O~K", old);
+        }
+        read_record();
+        EXPECT_FALSE(fs::exists(dir / "ZENTROVA.N~K"));
+        EXPECT_FALSE(fs::exists(dir / "ZENTROVA.O~K"));
+        if (c.installed) {
+            EXPECT_EQ(get(cfg()), c.fresh);
+        } else if (c.old_there) {
+            EXPECT_EQ(get(cfg()), old);
+        } else {
+            EXPECT_FALSE(fs::exists(cfg()));
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // File handles: create, open, read, write, seek, the count-0 cut, close,
 // device information and the handle table.
 #include <cstring>
+#include <vector>
 
 #include "dosfs_fixture.h"
 
@@ -328,6 +329,50 @@ TEST_F(Files, ReadsGoOnWhereTheLastEnded) {
     }
     close_file(h);
     EXPECT_EQ(got, big);
+}
+
+}  // namespace
+
+namespace {
+
+// File information by handle (71A6h): the volume serial number and file
+// index tell one file from another, whatever its name or bytes; the size
+// and links are the file's; a standard device has none.
+TEST_F(Files, FileInformationTellsOneFileFromAnother) {
+    put(c_ / "A.TXT", "SAME");
+    put(c_ / "B.TXT", "SAME");
+    auto info = [](const char *path) {
+        uint16_t h = 0, err = 0;
+        EXPECT_TRUE(dos_open(path, DOS_OPEN_READ, &h, &err)) << path;
+        std::vector<uint8_t> record(DOS_FILE_INFO_SIZE, 0xEE);
+        EXPECT_TRUE(dos_file_information(h, record.data(), &err)) << err;
+        dos_close(h, &err);
+        return record;
+    };
+    auto dword = [](const std::vector<uint8_t> &r, size_t at) {
+        return uint32_t(r[at]) | uint32_t(r[at + 1]) << 8 | uint32_t(r[at + 2]) << 16 |
+               uint32_t(r[at + 3]) << 24;
+    };
+    auto identity = [&](const std::vector<uint8_t> &r) {
+        return std::vector<uint32_t>{dword(r, DOS_FILE_INFO_SERIAL),
+                                     dword(r, DOS_FILE_INFO_INDEX_HIGH),
+                                     dword(r, DOS_FILE_INFO_INDEX_LOW)};
+    };
+    const auto a = info("C:\\A.TXT");
+    EXPECT_EQ(dword(a, 0x24), 4u);  // size, low double word
+    EXPECT_EQ(dword(a, 0x28), 1u);  // links
+    EXPECT_EQ(identity(info("C:\\A.TXT")), identity(a));
+    EXPECT_NE(identity(info("C:\\B.TXT")), identity(a));
+    // Another file renamed into the name is another file, same bytes or not.
+    fs::rename(c_ / "B.TXT", c_ / "A.TXT");
+    EXPECT_NE(identity(info("C:\\A.TXT")), identity(a));
+
+    uint8_t record[DOS_FILE_INFO_SIZE];
+    uint16_t err = 0;
+    EXPECT_FALSE(dos_file_information(1, record, &err));
+    EXPECT_EQ(err, DOS_ERR_INVALID_FUNCTION);
+    EXPECT_FALSE(dos_file_information(12, record, &err));
+    EXPECT_EQ(err, DOS_ERR_INVALID_HANDLE);
 }
 
 }  // namespace

@@ -424,8 +424,10 @@ TEST_F(TextFile, LoadFaults) {
         long live = host::heap_live_blocks();
         TextBuffer ref = {};
         int16_t r = load_text_file(kPath, &ref);
-        if (kind == host::DosCall::close || kind == host::DosCall::device_info) {
-            // Nothing depends on them: the text is loaded all the same.
+        if (kind == host::DosCall::close || kind == host::DosCall::device_info ||
+            kind == host::DosCall::file_information) {
+            // Nothing depends on them: the text is loaded all the same (a
+            // DOS without file information knows the file by its bytes).
             EXPECT_EQ(r, 0);
             if (ref.text != nullptr) {
                 host_heap_free(ref.text);
@@ -497,6 +499,10 @@ TEST_F(TextFile, SaveOfTheFilesOwnBytesChangesNothing) {
     // One byte more or less, or a line end of another kind, is a change.
     for (const char *file : {"CURRENT\r\n\r\n", "CURRENT\r", "CURRENT\n", "CURRENT\r\n\x1A"}) {
         put("AUTOEXEC.BAT", file);
+        ASSERT_EQ(load_text_file(kPath, &text_), 0);
+        host_heap_free(text_.text);
+        text_.text = nullptr;
+        text_.size = 0;
         ASSERT_EQ(insert_line_after(&text_, "CURRENT\n", nullptr, 0), 0);
         EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
         EXPECT_EQ(get("AUTOEXEC.BAT"), "CURRENT\r\n");
@@ -573,9 +579,9 @@ TEST_F(TextFile, SaveWithoutMemoryForPieceStillWritesAll) {
     put("AUTOEXEC.BAT", file);
     ASSERT_EQ(load_text_file(kPath, &text_), 0);
     ASSERT_EQ(insert_line_after(&text_, "REM NEW\n", nullptr, 2), 0);
-    // The comparing piece, the new file's name, the backup name, then the
-    // writing piece.
-    host::heap_fail_at(4);
+    // The comparing piece, the piece that checks the file is the one
+    // loaded, the new file's name, the backup name, then the writing piece.
+    host::heap_fail_at(5);
     host::dos_clear_call_log();
     long live = host::heap_live_blocks();
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
@@ -824,6 +830,48 @@ TEST_F(TextFile, NextRunFinishesAStoppedSave) {
     finish_stopped_save(kPath);
     EXPECT_FALSE(exists("AUTOEXEC.BAT"));
     EXPECT_TRUE(exists("AUTOEXEC.N~K"));
+}
+
+// A stopped save's new file is put in place only when it is known whole:
+// the old file has made way (as the ".O~K" or the backup), and it loads.
+// Otherwise it goes, and a ".O~K" comes back.
+TEST_F(TextFile, NextRunInstallsOnlyAWholeNewFile) {
+    struct Leftover {
+        const char *name;
+        std::string fresh;
+        const char *old_name;  // where the old file made way, or null
+        bool installed;
+    } const cases[] = {
+        {"loads, backup made way", "NEXT\r\n", "AUTOEXEC.B~K", true},
+        {"loads, old file made way", "NEXT\r\n", "AUTOEXEC.O~K", true},
+        {"loads, nothing made way", "NEXT\r\n", nullptr, false},
+        {"zeros, old file made way", std::string(6, '\0'), "AUTOEXEC.O~K", false},
+        {"a NUL byte, backup made way", std::string("NE\0T\r\n", 6), "AUTOEXEC.B~K", false},
+    };
+    for (const Leftover &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *n : {"AUTOEXEC.BAT", "AUTOEXEC.B~K", "AUTOEXEC.O~K"}) {
+            fs::remove(host_path(n));
+        }
+        put("AUTOEXEC.N~K", c.fresh);
+        if (c.old_name != nullptr) {
+            put(c.old_name, "PREVIOUS\r\n");
+        }
+        finish_stopped_save(kPath);
+        EXPECT_FALSE(exists("AUTOEXEC.N~K"));
+        EXPECT_FALSE(exists("AUTOEXEC.O~K"));
+        if (c.installed) {
+            EXPECT_EQ(get("AUTOEXEC.BAT"), c.fresh);
+        } else if (c.old_name != nullptr && std::string(c.old_name) == "AUTOEXEC.O~K") {
+            EXPECT_EQ(get("AUTOEXEC.BAT"), "PREVIOUS\r\n");
+        } else {
+            EXPECT_FALSE(exists("AUTOEXEC.BAT"));
+        }
+        // The backup is never touched.
+        if (c.old_name != nullptr && std::string(c.old_name) == "AUTOEXEC.B~K") {
+            EXPECT_EQ(get("AUTOEXEC.B~K"), "PREVIOUS\r\n");
+        }
+    }
 }
 
 // A file the caller has just made empty is no backup: an older backup,

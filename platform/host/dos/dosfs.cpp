@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <memory>
 
@@ -665,6 +666,46 @@ bool dos_commit(uint16_t handle, uint16_t *err) {
     // is written out too.
     if (f->folder_fd >= 0 && sys::sync_fd(f->folder_fd) != 0)
         return call.fail(DOS_ERR_WRITE_FAULT, err);
+    return call.succeed();
+}
+
+bool dos_file_information(uint16_t handle, uint8_t *record, uint16_t *err) {
+    using namespace host::dosfs_impl;
+    need(record, "dos_file_information", "record");
+    Call call(host::DosCall::file_information, nullptr, nullptr, handle);
+    OpenFile *f = nullptr;
+    if (auto e = take_file(call, handle, f))
+        return call.fail(*e, err);
+    if (f->device)
+        return call.fail(DOS_ERR_INVALID_FUNCTION, err);
+    struct stat st {};
+    if (sys::stat_fd(f->fd, st) != 0)
+        return call.fail(dos_error(errno, Stage::read), err);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (size_t i = 0; i < 4; ++i)
+            record[at + i] = uint8_t(v >> (8 * i));
+    };
+    // Times as DOS gives them: 100 ns units since 1601.
+    auto put_time = [&](size_t at, const timespec &t) {
+        uint64_t v =
+            (uint64_t(t.tv_sec) + 11644473600ull) * 10000000ull + uint64_t(t.tv_nsec) / 100;
+        put32(at, uint32_t(v));
+        put32(at + 4, uint32_t(v >> 32));
+    };
+    std::memset(record, 0, DOS_FILE_INFO_SIZE);
+    put32(0x00, (st.st_mode & S_IWUSR) ? DOS_ATTR_ARCHIVE : DOS_ATTR_ARCHIVE | DOS_ATTR_READ_ONLY);
+    put_time(0x04, st.st_ctim);
+    put_time(0x0C, st.st_atim);
+    put_time(0x14, st.st_mtim);
+    const uint64_t dev = uint64_t(st.st_dev), ino = uint64_t(st.st_ino),
+                   size = uint64_t(st.st_size);
+    put32(DOS_FILE_INFO_SERIAL, uint32_t(dev ^ (dev >> 32)));
+    put32(0x20, uint32_t(size >> 32));
+    put32(0x24, uint32_t(size));
+    put32(0x28, uint32_t(st.st_nlink));
+    put32(DOS_FILE_INFO_INDEX_HIGH, uint32_t(ino >> 32));
+    put32(DOS_FILE_INFO_INDEX_LOW, uint32_t(ino));
+    call.record().done = uint32_t(ino);
     return call.succeed();
 }
 

@@ -3,7 +3,8 @@
 //
 // The services themselves are the dos_* functions of platform/platform.h
 // (find first, create, open, close, read, write, seek, get and set
-// attributes, device information, delete, rename, commit, disk reset), with
+// attributes, device information, delete, rename, commit, disk reset, file
+// information by handle), with
 // the current drive and directory.  host::start() resets everything here
 // through dosfs_start(): drives, handles, faults and the log.
 //
@@ -99,6 +100,11 @@
 // (access denied; the program reaches the console through dos_write_stdout
 // and the BIOS); seeking them leaves position 0.  Files get the lowest free
 // handle, up to 19.
+//
+// File information by handle (71A6h): the file's attributes, times, size
+// and links, its folder's device as the volume serial number (st_dev folded
+// to 32 bits) and its inode as the file index, so that two handles name the
+// same file exactly when these agree; a standard device fails the call.
 //
 // Writing out: commit (68h) fsyncs the file, and its folder as well when a
 // create made the handle; a failed fsync is DOS_ERR_WRITE_FAULT.  Delete and
@@ -244,7 +250,8 @@ enum class DosCall : uint8_t {
     remove,  // 41h delete
     rename,
     find_first,
-    commit,  // 68h
+    commit,            // 68h
+    file_information,  // 71A6h
 };
 const char *dos_call_name(DosCall kind);  // "create", "open", ..., "delete", ...
 

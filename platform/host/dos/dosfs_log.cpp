@@ -28,6 +28,7 @@ bool writes_disk(DosCall k) {
         case DosCall::rename:
         case DosCall::commit:
             return true;
+        case DosCall::file_information:
         default:
             return false;
     }
@@ -349,6 +350,8 @@ const char *dos_call_name(DosCall kind) {
             return "find_first";
         case DosCall::commit:
             return "commit";
+        case DosCall::file_information:
+            return "file_information";
     }
     return "?";
 }
@@ -403,6 +406,8 @@ std::string to_string(const DosCallRecord &r) {
         case DosCall::seek:
         case DosCall::get_attributes:
         case DosCall::device_info:
+            return s + " = " + num(r.done);
+        case DosCall::file_information:  // the file index's low double word
             return s + " = " + num(r.done);
         default:
             return s + " = ok";
