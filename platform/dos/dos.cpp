@@ -401,16 +401,19 @@ void dos_disk_reset(void) {
 }
 
 bool dos_file_information(uint16_t handle, uint8_t *record, uint16_t *err) {
-    DosRegs r = dos_regs();
+    BiosRegs r;
+    initregs(&r);
     r.ax = 0x71A6;
     r.bx = handle;
     r.dx = near_address(record);
-    kx_intcall(0x21, &r, &r);
-    /* A DOS without the call answers AX = 7100h, with or without carry. */
-    if (r.ax != 0x7100 && !(r.flags & DOS_FLAG_CARRY))
+    intcall(0x21, &r, &r);
+    /* A DOS without the call answers AX = 7100h, with or without carry, or
+     * leaves AX and the preset carry as they were. */
+    bool unknown = r.ax == 0x7100 || r.ax == 0x71A6;
+    if (!unknown && !(r.flags & DOS_FLAG_CARRY))
         return true;
     if (err)
-        *err = r.ax == 0x7100 ? (uint16_t)DOS_ERR_INVALID_FUNCTION : r.ax;
+        *err = unknown ? (uint16_t)DOS_ERR_INVALID_FUNCTION : r.ax;
     return false;
 }
 
