@@ -113,6 +113,32 @@ std::optional<uint16_t> take_path(Call &call, const char *path, DosPath &p, Look
     return std::nullopt;
 }
 
+// What a service that acts on an existing entry takes: any entry (open and
+// delete refuse what is not a file themselves), or only a file or a folder.
+enum class Takes { any, file_or_folder };
+
+// The error of a service that acts on an existing entry, or 0: a path that
+// ends at a folder ("C:\", "C:\DIR\") is path not found, and a name that
+// stands for nothing, or for what the service does not take, file not found.
+uint16_t entry_missing(const DosPath &p, const Lookup &r, Takes takes) {
+    if (p.name.empty())
+        return DOS_ERR_PATH_NOT_FOUND;
+    if (!r.found() || (takes == Takes::file_or_folder && !regular_or_dir(r.st)))
+        return DOS_ERR_FILE_NOT_FOUND;
+    return 0;
+}
+
+// take_path and its look-up, then entry_missing: the opening of open, get
+// and set attributes and delete.
+std::optional<uint16_t> take_entry(Call &call, const char *path, DosPath &p, Lookup &r, Takes takes,
+                                   uint16_t refused = 0) {
+    if (auto e = take_path(call, path, p, r, refused))
+        return e;
+    if (uint16_t e = entry_missing(p, r, takes))
+        return e;
+    return std::nullopt;
+}
+
 // Opens the regular file a found name is, for `flags`, and checks on the
 // descriptor what the look-up saw, since the entry may have changed since.
 // A file with another name (st_nlink > 1) is refused for writing unless
@@ -360,13 +386,9 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
     uint8_t mode = access & 7;  // sharing and inheritance bits do not matter here
     DosPath p;
     Lookup r;
-    if (auto e =
-            take_path(call, path, p, r, mode > DOS_OPEN_READ_WRITE ? DOS_ERR_INVALID_ACCESS : 0))
+    if (auto e = take_entry(call, path, p, r, Takes::any,
+                            mode > DOS_OPEN_READ_WRITE ? DOS_ERR_INVALID_ACCESS : 0))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found())
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     if (!S_ISREG(r.st.st_mode))
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     if (mode != DOS_OPEN_READ && !(r.st.st_mode & S_IWUSR))
@@ -504,12 +526,8 @@ bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     Call call(host::DosCall::get_attributes, path);
     DosPath p;
     Lookup r;
-    if (auto e = take_path(call, path, p, r))
+    if (auto e = take_entry(call, path, p, r, Takes::file_or_folder))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found() || !regular_or_dir(r.st))
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     uint8_t a = attributes_of(r.st);
     *attr = a;
     call.record().done = a;
@@ -523,12 +541,8 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
     call.record().count = attr;
     DosPath p;
     Lookup r;
-    if (auto e = take_path(call, path, p, r))
+    if (auto e = take_entry(call, path, p, r, Takes::file_or_folder))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found() || !regular_or_dir(r.st))
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     bool is_dir = S_ISDIR(r.st.st_mode);
     // The volume bit, and the directory bit on a file, cannot be set.
     if ((attr & DOS_ATTR_VOLUME) || ((attr & DOS_ATTR_DIRECTORY) && !is_dir))
@@ -577,12 +591,8 @@ bool dos_delete(const char *path, uint16_t *err) {
     Call call(host::DosCall::remove, path);
     DosPath p;
     Lookup r;
-    if (auto e = take_path(call, path, p, r))
+    if (auto e = take_entry(call, path, p, r, Takes::any))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found())
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     if (!S_ISREG(r.st.st_mode) || !(r.st.st_mode & S_IWUSR))
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     // The entry goes, not what a link inside the drive leads to.
@@ -609,10 +619,8 @@ bool dos_rename(const char *from, const char *to, uint16_t *err) {
     Lookup rf, rt;
     if (uint16_t e = look_up_retrying(pf, rf))
         return call.fail(e, err);
-    if (pf.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!rf.found() || !regular_or_dir(rf.st))
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
+    if (uint16_t e = entry_missing(pf, rf, Takes::file_or_folder))
+        return call.fail(e, err);
     struct stat from_folder {
     }, to_folder{};
     if (uint16_t e = retry_reads(pt.drive, [&] {
