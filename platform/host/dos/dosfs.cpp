@@ -288,6 +288,57 @@ uint16_t make_entry(const DosPath &p, int dirfd, Fd &fd, Fd &folder, struct stat
     return 0;
 }
 
+// Whether the name's entry has the all-upper-case spelling the layer makes.
+bool own_spelling(const DosPath &p, const Lookup &r) {
+    return !r.spelling.empty() && r.spelling == p.name;
+}
+
+// Why a create (`exclusive`: create new file) may not go ahead, or 0,
+// before anything is touched.
+uint16_t create_refused(const DosPath &p, const Lookup &r, uint16_t attr, bool exclusive) {
+    // The DOS name stands for an entry.
+    const bool stands = r.found();
+    // A new name must be one DOS could make; an existing entry is taken as
+    // the host spells it.
+    if (p.name.empty() || (!stands && !valid_new_name(p.name)))
+        return DOS_ERR_PATH_NOT_FOUND;
+    if (attr & (DOS_ATTR_VOLUME | DOS_ATTR_DIRECTORY))
+        return DOS_ERR_ACCESS_DENIED;
+    if (free_handle() < 0)
+        return DOS_ERR_TOO_MANY_OPEN;
+    // Create new file: any entry the name stands for, or a link out in its
+    // place, is there already.
+    if (exclusive && (stands || r.is == Lookup::Is::blocked))
+        return DOS_ERR_FILE_EXISTS;
+    // The upper-case name is taken by a link that leads out of the drive.
+    if (r.is == Lookup::Is::blocked && own_spelling(p, r))
+        return DOS_ERR_ACCESS_DENIED;
+    if (stands && (!S_ISREG(r.st.st_mode) || !(r.st.st_mode & S_IWUSR)))
+        return DOS_ERR_ACCESS_DENIED;
+    return 0;
+}
+
+// The file the name is, emptied in place (through a link inside).  A file
+// with another name is never written into: a new file takes this name, and
+// the other names keep their bytes.
+uint16_t empty_in_place(const DosPath &p, const Lookup &r, Fd &fd, Fd &folder, struct stat &st) {
+    if (uint16_t e = retry_reads(p.drive, [&] { return open_file(r, O_RDWR, true, fd, st, true); }))
+        return e;
+    folder = duplicate(r.target_dir.get());
+    if (folder.get() < 0)
+        return dos_error(errno, Stage::change);
+    if (st.st_nlink <= 1)
+        return sys::truncate_fd(fd.get(), 0) != 0 ? dos_error(errno, Stage::change) : 0;
+    fd.reset();
+    if (sys::unlink_at(r.target_dir.get(), r.target) != 0)
+        return dos_error(errno, Stage::change);
+    note_changed_folder(r.target_dir.get());
+    DosPath at = p;
+    at.name = r.target;
+    uint16_t e = make_entry(at, r.target_dir.get(), fd, folder, st);
+    return e == DOS_ERR_FILE_EXISTS ? uint16_t(DOS_ERR_ACCESS_DENIED) : e;
+}
+
 // 3Ch create and 5Bh create new file (`kind` create_new).
 bool create_file(DosCall kind, const char *service, const char *path, uint16_t attr,
                  uint16_t *handle, uint16_t *err) {
@@ -299,61 +350,24 @@ bool create_file(DosCall kind, const char *service, const char *path, uint16_t a
     Lookup r;
     if (auto e = take_path(call, path, p, r))
         return call.fail(*e, err);
-    // The DOS name stands for an entry, and that entry has the all-upper-case
-    // spelling the layer makes.
-    const bool stands = r.found();
-    const bool own = !r.spelling.empty() && r.spelling == p.name;
-    // A new name must be one DOS could make; an existing entry is taken as
-    // the host spells it.
-    if (p.name.empty() || (!stands && !valid_new_name(p.name)))
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (attr & (DOS_ATTR_VOLUME | DOS_ATTR_DIRECTORY))
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
-    if (free_handle() < 0)
-        return call.fail(DOS_ERR_TOO_MANY_OPEN, err);
-    // Create new file: any entry the name stands for, or a link out in its
-    // place, is there already.
-    if (exclusive && (stands || r.is == Lookup::Is::blocked))
-        return call.fail(DOS_ERR_FILE_EXISTS, err);
-    // The upper-case name is taken by a link that leads out of the drive.
-    if (r.is == Lookup::Is::blocked && own)
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
-    if (stands && (!S_ISREG(r.st.st_mode) || !(r.st.st_mode & S_IWUSR)))
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
+    if (uint16_t e = create_refused(p, r, attr, exclusive))
+        return call.fail(e, err);
     Fd fd, folder;
     struct stat st {};
-    if (stands && own) {
-        // The file the name is, emptied in place (through a link inside).
-        if (uint16_t e =
-                retry_reads(p.drive, [&] { return open_file(r, O_RDWR, true, fd, st, true); }))
-            return call.fail(e, err);
-        folder = duplicate(r.target_dir.get());
-        if (folder.get() < 0)
-            return call.fail(dos_error(errno, Stage::change), err);
-        if (st.st_nlink > 1) {
-            // A file with another name is never written into: a new file
-            // takes this name, and the other names keep their bytes.
-            fd.reset();
-            if (sys::unlink_at(r.target_dir.get(), r.target) != 0)
-                return call.fail(dos_error(errno, Stage::change), err);
-            note_changed_folder(r.target_dir.get());
-            DosPath at = p;
-            at.name = r.target;
-            if (uint16_t e = make_entry(at, r.target_dir.get(), fd, folder, st))
-                return call.fail(e == DOS_ERR_FILE_EXISTS ? uint16_t(DOS_ERR_ACCESS_DENIED) : e,
-                                 err);
-        } else if (sys::truncate_fd(fd.get(), 0) != 0) {
-            return call.fail(dos_error(errno, Stage::change), err);
-        }
+    uint16_t e = 0;
+    if (r.found() && own_spelling(p, r)) {
+        e = empty_in_place(p, r, fd, folder, st);
     } else {
         // A new entry of the upper-case spelling.  Another spelling of the
         // name (a twin left by a rename, or a link out) is never opened: it
         // keeps its bytes, and from now on the new entry is what the name
         // stands for, as it is first in byte order.
-        if (uint16_t e = make_entry(p, r.folder(), fd, folder, st))
-            return call.fail(
-                e == DOS_ERR_FILE_EXISTS && !exclusive ? uint16_t(DOS_ERR_ACCESS_DENIED) : e, err);
+        e = make_entry(p, r.folder(), fd, folder, st);
+        if (e == DOS_ERR_FILE_EXISTS && !exclusive)
+            e = DOS_ERR_ACCESS_DENIED;
     }
+    if (e)
+        return call.fail(e, err);
     // DOS makes the entry read-only at once; the handle stays writable.
     if (attr & DOS_ATTR_READ_ONLY)
         sys::chmod_fd(fd.get(), mode_for(st.st_mode, DOS_ATTR_READ_ONLY));
