@@ -1,10 +1,9 @@
 // The host's DOS file layer: drives mapped onto host folders, the DOS file
 // handles, and the means for tests to watch and break the file calls.
 //
-// The services themselves are the dos_* functions of platform/platform.h
-// (find first, create, open, close, read, write, seek, get and set
-// attributes, device information, delete, rename, commit, disk reset), with
-// the current drive and directory.  host::start() resets everything here
+// The services themselves are the dos_* functions of platform/platform.h:
+// the file calls of dos_calls.def, disk reset, and the current drive and
+// directory.  host::start() resets everything here
 // through dosfs_start(): drives, handles, faults and the log.
 //
 // Below the machine: the layer reaches the PC only through its memory
