@@ -90,7 +90,8 @@ host::CriticalError write_protected() {
 // One run of the program on the drive folder `dir`, with one fault (or,
 // for two_errors, the calls nth and second failing).
 Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long second = 0,
-               std::vector<host::DosCallRecord> *calls = nullptr) {
+               std::vector<host::DosCallRecord> *calls = nullptr,
+               host::DosCall kind = host::DosCall::any) {
     std::ostringstream screens;
     // One group of keys fits every wait of the run: a box waiting for Enter
     // takes only the Enter, the menu takes its default, a Retry/Abort prompt
@@ -124,10 +125,10 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long sec
             host::heap_fail_at(nth);
             break;
         case Fault::dos_errors_from:
-            host::dos_fail_calls_from(host::DosCall::any, nth, DOS_ERR_ACCESS_DENIED);
+            host::dos_fail_calls_from(kind, nth, DOS_ERR_ACCESS_DENIED);
             break;
         case Fault::critical_aborts_from:
-            host::dos_critical_calls_from(host::DosCall::any, nth, write_protected());
+            host::dos_critical_calls_from(kind, nth, write_protected());
             break;
         case Fault::heap_from:
             host::heap_fail_from(nth);
@@ -225,11 +226,11 @@ void check_run(const std::filesystem::path &dir, const Start &start, const Outco
     drive_state::expect_finished(dir, start, new_config(start));
 }
 
-// One run with one fault.
-void sweep_one(const Start &start, Fault fault, long nth) {
+// One run with one fault (a fault that stays: at the calls of `kind`).
+void sweep_one(const Start &start, Fault fault, long nth, host::DosCall kind = host::DosCall::any) {
     test_support::TempFolder folder("kxsweep");
     const std::filesystem::path &dir = make_drive(folder, start);
-    Outcome o = run_in(dir, fault, nth);
+    Outcome o = run_in(dir, fault, nth, 0, nullptr, kind);
     check_run(dir, start, o, stays(fault) && fault != Fault::heap_from, stays(fault));
 }
 
@@ -386,17 +387,29 @@ TEST(FaultSweep, EachReadOfTheConfigurationFileFailing) {
     }
 }
 
-// Faults that stay, from each DOS call (or allocation) of a clean run on:
-// the error paths, which themselves need calls and memory, still reach the
-// closing screen.  A save's undo fails too, so its names may stay in play,
-// for the next run to finish.
+// Faults that stay, from each DOS call (or allocation) of a clean run on,
+// at every call or at the calls of one kind only: the error paths, which
+// themselves need calls and memory, still reach the closing screen.  A
+// save's undo may fail too, so its names may stay in play, for the next run
+// to finish.
 TEST_P(StayingFromEachStart, FromEachCallOn) {
     const auto &[start, fault] = GetParam();
-    Outcome clean = run_with(Fault::none, 0, start);
-    long calls = fault == Fault::heap_from ? clean.allocations : long(clean.dos_calls);
-    for (long n = 1; n <= calls; ++n) {
-        SCOPED_TRACE("from call " + std::to_string(n));
-        sweep_one(start, fault, n);
+    std::vector<host::DosCallRecord> clean_calls;
+    Outcome clean = run_with(Fault::none, 0, start, &clean_calls);
+    std::map<host::DosCall, long> calls;
+    if (fault == Fault::heap_from) {
+        calls[host::DosCall::any] = clean.allocations;
+    } else {
+        calls[host::DosCall::any] = long(clean_calls.size());
+        for (const auto &r : clean_calls)
+            ++calls[r.kind];
+    }
+    for (const auto &[kind, count] : calls) {
+        for (long n = 1; n <= count; ++n) {
+            SCOPED_TRACE(std::string("from ") + host::dos_call_name(kind) + " call " +
+                         std::to_string(n));
+            sweep_one(start, fault, n, kind);
+        }
     }
 }
 
