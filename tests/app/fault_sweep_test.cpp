@@ -1,11 +1,12 @@
 // Whole runs from each starting drive (both files, no start-up file, no
 // configuration file), with each DOS call failing in turn, each raising a
 // critical error answered with Abort, each heap allocation failing in turn,
-// every pair of the save's changing calls failing, and the process killed at
-// each call: the run always reaches its closing screen, tells the user when
-// the start-up file was not written, and leaves the drive whole (see
-// drive_state.h); the next clean run then finishes with the new files, the
-// backup the text before the first run, and nothing left over.
+// the same three faults staying from each call on, every pair of the save's
+// changing calls failing, and the process killed at each call: the run
+// always reaches its closing screen, tells the user when the start-up file
+// was not written, and leaves the drive whole (see drive_state.h); the next
+// clean run then finishes with the new files, the backup the text before
+// the first run, and nothing left over.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -231,7 +232,9 @@ void sweep_one(const Start &start, Fault fault, long nth, host::DosCall kind = h
     test_support::TempFolder folder("kxsweep");
     const std::filesystem::path &dir = make_drive(folder, start);
     Outcome o = run_in(dir, fault, nth, 0, nullptr, kind);
-    check_run(dir, start, o, stays(fault) && fault != Fault::heap_from, stays(fault));
+    // Memory that stays short fails no DOS call, so no undo nor prompt.
+    const bool calls_stay = stays(fault) && fault != Fault::heap_from;
+    check_run(dir, start, o, calls_stay, calls_stay);
 }
 
 // The DOS calls of a run that change a file, numbered from 1 as the

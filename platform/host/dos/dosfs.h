@@ -3,8 +3,8 @@
 //
 // The services themselves are the dos_* functions of platform/platform.h:
 // the file calls of dos_calls.def, disk reset, and the current drive and
-// directory.  host::start() resets everything here
-// through dosfs_start(): drives, handles, faults and the log.
+// directory.  host::start() resets everything here through dosfs_start():
+// drives, handles, faults and the log.
 //
 // Below the machine: the layer reaches the PC only through its memory
 // (pc/memory.h); what else it needs of the machine comes with dosfs_start(),

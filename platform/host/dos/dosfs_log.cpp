@@ -45,10 +45,6 @@ const CallRow &row(DosCall kind) {
     return size_t(kind) < std::size(kCalls) ? kCalls[size_t(kind)] : unknown;
 }
 
-}  // namespace
-
-namespace {
-
 // Who watches the calls (dosfs_watch_calls): for the process's life.
 void (*g_call_begins)(bool changes_file) = nullptr;
 void (*g_call_ends)() = nullptr;
