@@ -5,12 +5,11 @@
 // being changed (dosfs_watch_calls).
 //
 // SIGINT, SIGTERM and SIGHUP end the program, but never halfway through a
-// change to a file: while the DOS layer changes one (create, write, close,
-// set attributes, delete, rename, commit; not the calls that only look, such
-// as open, read or file information), such a signal is held, and it takes
-// effect at the program's next step that is not a DOS file call — the next
-// port access, key wait or tick read — so a save with its backup, or the
-// configuration file's header and record, is always finished first.  At
+// change to a file: while the DOS layer changes one (in a call that
+// dos/dos_calls.def marks as changing a file), such a signal is held, and
+// it takes effect at the program's next step that is not a DOS file call —
+// the next port access, key wait or tick read — so a save with its backup,
+// or the configuration file's header and record, is always finished first.  At
 // any other time the signal ends the program at once, the terminal
 // restored, by that same signal (the shell sees 128 + its number).
 //

@@ -1,11 +1,12 @@
 // Whole runs from each starting drive (both files, no start-up file, no
 // configuration file), with each DOS call failing in turn, each raising a
 // critical error answered with Abort, each heap allocation failing in turn,
-// every pair of the save's changing calls failing, and the process killed at
-// each call: the run always reaches its closing screen, tells the user when
-// the start-up file was not written, and leaves the drive whole (see
-// drive_state.h); the next clean run then finishes with the new files, the
-// backup the text before the first run, and nothing left over.
+// the same three faults staying from each call on, every pair of the save's
+// changing calls failing, and the process killed at each call: the run
+// always reaches its closing screen, tells the user when the start-up file
+// was not written, and leaves the drive whole (see drive_state.h); the next
+// clean run then finishes with the new files, the backup the text before
+// the first run, and nothing left over.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/host/dos/dosfs.h"
 #include "platform/platform.h"
@@ -40,7 +42,19 @@ struct KeysUsedUp : std::runtime_error {
     KeysUsedUp() : std::runtime_error("the run waited for more keys than the script has") {}
 };
 
-enum class Fault { none, dos_error, critical_abort, heap, kill, config_read, two_errors };
+enum class Fault {
+    none,
+    dos_error,
+    critical_abort,
+    heap,
+    kill,
+    config_read,
+    two_errors,
+    // Faults that stay: every DOS call, or every allocation, from the nth on.
+    dos_errors_from,
+    critical_aborts_from,
+    heap_from,
+};
 
 struct Outcome {
     bool closed = false;        // the closing screen was reached
@@ -53,6 +67,7 @@ struct Outcome {
     std::vector<long> config_reads;  // which reads of the run read ZENTROVA.CFG
     size_t dos_calls = 0;
     long allocations = 0;
+    bool save_tried = false;  // a call that changes the start-up file was made
 };
 
 // The drive of a run: `start`, in `folder`.
@@ -62,10 +77,22 @@ const std::filesystem::path &make_drive(const test_support::TempFolder &folder,
     return folder.path();
 }
 
+bool stays(Fault fault) {
+    return fault == Fault::dos_errors_from || fault == Fault::critical_aborts_from ||
+           fault == Fault::heap_from;
+}
+
+host::CriticalError write_protected() {
+    host::CriticalError e;
+    e.code = 0x00;
+    return e;
+}
+
 // One run of the program on the drive folder `dir`, with one fault (or,
 // for two_errors, the calls nth and second failing).
 Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long second = 0,
-               std::vector<host::DosCallRecord> *calls = nullptr) {
+               std::vector<host::DosCallRecord> *calls = nullptr,
+               host::DosCall kind = host::DosCall::any) {
     std::ostringstream screens;
     // One group of keys fits every wait of the run: a box waiting for Enter
     // takes only the Enter, the menu takes its default, a Retry/Abort prompt
@@ -74,6 +101,12 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long sec
     std::string script;
     for (int i = 0; i < 24; ++i)
         script += "Ins \"a\" Backspace Ins Enter ";
+    // A fault that stays can fail a prompt's test every time: the user then
+    // gives up with Esc (an "a" before it answers a critical error, and the
+    // Enter after it a box).
+    if (stays(fault))
+        for (int i = 0; i < 8; ++i)
+            script += "\"a\" Esc Enter ";
     host::Config config = test_support::program_config(dir, script);
     config.screens = &screens;
     config.on_keys_exhausted = [] { throw KeysUsedUp(); };
@@ -86,14 +119,20 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long sec
         case Fault::dos_error:
             host::dos_fail_call(host::DosCall::any, nth, DOS_ERR_ACCESS_DENIED);
             break;
-        case Fault::critical_abort: {
-            host::CriticalError e;
-            e.code = 0x00;  // write-protected
-            host::dos_critical_call(host::DosCall::any, nth, e);
+        case Fault::critical_abort:
+            host::dos_critical_call(host::DosCall::any, nth, write_protected());
             break;
-        }
         case Fault::heap:
             host::heap_fail_at(nth);
+            break;
+        case Fault::dos_errors_from:
+            host::dos_fail_calls_from(kind, nth, DOS_ERR_ACCESS_DENIED);
+            break;
+        case Fault::critical_aborts_from:
+            host::dos_critical_calls_from(kind, nth, write_protected());
+            break;
+        case Fault::heap_from:
+            host::heap_fail_from(nth);
             break;
         case Fault::kill:
             host::dos_signal_call(host::DosCall::any, nth, SIGKILL);
@@ -127,6 +166,8 @@ Outcome run_in(const std::filesystem::path &dir, Fault fault, long nth, long sec
         }
         if (r.kind == host::DosCall::read && ++reads && r.handle == config_handle && r.count != 0)
             o.config_reads.push_back(reads);
+        if (r.path.find("AUTOEXEC.") != std::string::npos && host::dos_call_changes_file(r.kind))
+            o.save_tried = true;
     }
     o.allocations = host::heap_allocations() - heap_before;
     host::stop();
@@ -168,13 +209,15 @@ const std::string &new_config(const Start &start = drive_state::full()) {
 }
 
 // The user is told what was not written, and the drive keeps its files
-// whole; the next clean run finishes the job.
-void check_run(const std::filesystem::path &dir, const Start &start, const Outcome &o,
-               bool in_play) {
+// whole; the next clean run finishes the job.  `staying`: the fault stayed,
+// so the save's names may be left in play, and the run may have ended
+// before the save, the user giving up a prompt.
+void check_run(const std::filesystem::path &dir, const Start &start, const Outcome &o, bool in_play,
+               bool staying = false) {
     EXPECT_TRUE(o.closed);
     // Either the new text is in the file, or the user was told it is not:
     // no failed save is reported as a success.
-    EXPECT_TRUE(o.file == start.edited || o.access_error) << o.file;
+    EXPECT_TRUE(o.file == start.edited || o.access_error || (staying && !o.save_tried)) << o.file;
     // A configuration file that was not written is reported, and the old
     // one is whole: in place, or, after an undo that failed too, as
     // ZENTROVA.O~K for the next run (expect_whole checks it).
@@ -187,38 +230,28 @@ void check_run(const std::filesystem::path &dir, const Start &start, const Outco
     drive_state::expect_finished(dir, start, new_config(start));
 }
 
-// One run with one fault.
-void sweep_one(const Start &start, Fault fault, long nth) {
+// One run with one fault (a fault that stays: at the calls of `kind`).
+void sweep_one(const Start &start, Fault fault, long nth, host::DosCall kind = host::DosCall::any) {
     test_support::TempFolder folder("kxsweep");
     const std::filesystem::path &dir = make_drive(folder, start);
-    Outcome o = run_in(dir, fault, nth);
-    check_run(dir, start, o, false);
+    Outcome o = run_in(dir, fault, nth, 0, nullptr, kind);
+    // Memory that stays short fails no DOS call, so no undo nor prompt.
+    const bool calls_stay = stays(fault) && fault != Fault::heap_from;
+    check_run(dir, start, o, calls_stay, calls_stay);
 }
 
 // The DOS calls of a run that change a file, numbered from 1 as the
 // fault hooks count calls.
 std::vector<long> changing_calls(const std::vector<host::DosCallRecord> &calls) {
     std::vector<long> r;
-    for (size_t i = 0; i < calls.size(); ++i) {
-        switch (calls[i].kind) {
-            case host::DosCall::create:
-            case host::DosCall::create_new:
-            case host::DosCall::write:
-            case host::DosCall::close:
-            case host::DosCall::set_attributes:
-            case host::DosCall::remove:
-            case host::DosCall::rename:
-            case host::DosCall::commit:
-                r.push_back(long(i) + 1);
-                break;
-            default:
-                break;
-        }
-    }
+    for (size_t i = 0; i < calls.size(); ++i)
+        if (host::dos_call_changes_file(calls[i].kind))
+            r.push_back(long(i) + 1);
     return r;
 }
 
 class FromEachStart : public ::testing::TestWithParam<Start> {};
+class StayingFromEachStart : public ::testing::TestWithParam<std::tuple<Start, Fault>> {};
 
 }  // namespace
 
@@ -359,3 +392,44 @@ TEST(FaultSweep, EachReadOfTheConfigurationFileFailing) {
         EXPECT_EQ(o.config, old_config());
     }
 }
+
+// Faults that stay, from each DOS call (or allocation) of a clean run on,
+// at every call or at the calls of one kind only: the error paths, which
+// themselves need calls and memory, still reach the closing screen.  A
+// save's undo may fail too, so its names may stay in play, for the next run
+// to finish.
+TEST_P(StayingFromEachStart, FromEachCallOn) {
+    const auto &[start, fault] = GetParam();
+    std::vector<host::DosCallRecord> clean_calls;
+    Outcome clean = run_with(Fault::none, 0, start, &clean_calls);
+    std::map<host::DosCall, long> calls;
+    if (fault == Fault::heap_from) {
+        calls[host::DosCall::any] = clean.allocations;
+    } else {
+        calls[host::DosCall::any] = long(clean_calls.size());
+        for (const auto &r : clean_calls)
+            ++calls[r.kind];
+    }
+    for (const auto &[kind, count] : calls) {
+        for (long n = 1; n <= count; ++n) {
+            SCOPED_TRACE(std::string("from ") + host::dos_call_name(kind) + " call " +
+                         std::to_string(n));
+            sweep_one(start, fault, n, kind);
+        }
+    }
+}
+
+std::string staying_name(const ::testing::TestParamInfo<std::tuple<Start, Fault>> &info) {
+    const auto &[start, fault] = info.param;
+    const char *kind = fault == Fault::dos_errors_from        ? "DosErrors"
+                       : fault == Fault::critical_aborts_from ? "CriticalAborts"
+                                                              : "HeapFailures";
+    return std::string(start.name) + "_" + kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Drives, StayingFromEachStart,
+                         ::testing::Combine(::testing::ValuesIn(drive_state::starts()),
+                                            ::testing::Values(Fault::dos_errors_from,
+                                                              Fault::critical_aborts_from,
+                                                              Fault::heap_from)),
+                         staying_name);

@@ -120,6 +120,29 @@ TEST_F(Faults, SeveralFaultsEachFireOnce) {
     EXPECT_TRUE(dos_find_first("C:\\F.TXT", 0, &err));
 }
 
+// The _from faults stay: every call of the kind from the nth on fails,
+// beside a one-shot fault, until the faults are cleared.
+TEST_F(Faults, FaultsThatStayFireAtEveryCallFromTheNthOn) {
+    install();
+    put(c_ / "F.TXT", "abc");
+    host::dos_fail_calls_from(DosCall::get_attributes, 3, DOS_ERR_NOT_READY);
+    host::dos_fail_call(DosCall::get_attributes, 1, DOS_ERR_ACCESS_DENIED);
+    host::dos_critical_calls_from(DosCall::open, 1, CriticalError{});
+    uint16_t attr = 0, err = 0, h = 0;
+    std::vector<uint16_t> got;
+    for (int i = 0; i < 5; ++i)
+        got.push_back(dos_get_attributes("C:\\F.TXT", &attr, &err) ? 0 : err);
+    EXPECT_EQ(got, (std::vector<uint16_t>{DOS_ERR_ACCESS_DENIED, 0, DOS_ERR_NOT_READY,
+                                          DOS_ERR_NOT_READY, DOS_ERR_NOT_READY}));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(dos_open("C:\\F.TXT", DOS_OPEN_READ, &h, &err));
+    EXPECT_EQ(raised.size(), 3u);                       // raised afresh at each call
+    EXPECT_TRUE(dos_find_first("C:\\F.TXT", 0, &err));  // another kind
+    host::dos_clear_faults();
+    EXPECT_TRUE(dos_get_attributes("C:\\F.TXT", &attr, &err));
+    EXPECT_TRUE(dos_open("C:\\F.TXT", DOS_OPEN_READ, &h, &err));
+}
+
 TEST_F(Faults, FullDisk) {
     uint16_t h = 0, err = 0, done = 0;
     ASSERT_TRUE(dos_create("C:\\F.TXT", 0, &h, &err));

@@ -29,6 +29,27 @@ TEST_F(HeapTest, TheChosenAllocationFailsOnce) {
     EXPECT_EQ(host::heap_live_blocks(), live);
 }
 
+TEST_F(HeapTest, FromTheChosenAllocationOnEveryOneFails) {
+    host::heap_fail_from(2);
+    void *a = host_heap_malloc(10);
+    EXPECT_NE(a, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(host_heap_malloc(10), nullptr);
+        EXPECT_EQ(host_heap_realloc(a, 100), nullptr);
+    }
+    host_heap_free(a);      // frees still work
+    host::heap_fail_at(0);  // a new setting ends it
+    void *b = host_heap_malloc(10);
+    EXPECT_NE(b, nullptr);
+    host_heap_free(b);
+    host::heap_fail_from(1);
+    host::stop();
+    start();  // and so does a start
+    void *c = host_heap_malloc(10);
+    EXPECT_NE(c, nullptr);
+    host_heap_free(c);
+}
+
 TEST_F(HeapTest, FailedReallocKeepsTheBlock) {
     char *p = static_cast<char *>(host_heap_malloc(4));
     ASSERT_NE(p, nullptr);

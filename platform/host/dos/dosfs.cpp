@@ -114,6 +114,32 @@ std::optional<uint16_t> take_path(Call &call, const char *path, DosPath &p, Look
     return std::nullopt;
 }
 
+// What a service that acts on an existing entry takes: any entry (open and
+// delete refuse what is not a file themselves), or only a file or a folder.
+enum class Takes { any, file_or_folder };
+
+// The error of a service that acts on an existing entry, or 0: a path that
+// ends at a folder ("C:\", "C:\DIR\") is path not found, and a name that
+// stands for nothing, or for what the service does not take, file not found.
+uint16_t entry_missing(const DosPath &p, const Lookup &r, Takes takes) {
+    if (p.name.empty())
+        return DOS_ERR_PATH_NOT_FOUND;
+    if (!r.found() || (takes == Takes::file_or_folder && !regular_or_dir(r.st)))
+        return DOS_ERR_FILE_NOT_FOUND;
+    return 0;
+}
+
+// take_path and its look-up, then entry_missing: the opening of open, get
+// and set attributes and delete.
+std::optional<uint16_t> take_entry(Call &call, const char *path, DosPath &p, Lookup &r, Takes takes,
+                                   uint16_t refused = 0) {
+    if (auto e = take_path(call, path, p, r, refused))
+        return e;
+    if (uint16_t e = entry_missing(p, r, takes))
+        return e;
+    return std::nullopt;
+}
+
 // Opens the regular file a found name is, for `flags`, and checks on the
 // descriptor what the look-up saw, since the entry may have changed since.
 // A file with another name (st_nlink > 1) is refused for writing unless
@@ -268,6 +294,57 @@ uint16_t make_entry(const DosPath &p, int dirfd, Fd &fd, Fd &folder, struct stat
     return 0;
 }
 
+// Whether the name's entry has the all-upper-case spelling the layer makes.
+bool own_spelling(const DosPath &p, const Lookup &r) {
+    return !r.spelling.empty() && r.spelling == p.name;
+}
+
+// Why a create (`exclusive`: create new file) may not go ahead, or 0,
+// before anything is touched.
+uint16_t create_refused(const DosPath &p, const Lookup &r, uint16_t attr, bool exclusive) {
+    // The DOS name stands for an entry.
+    const bool stands = r.found();
+    // A new name must be one DOS could make; an existing entry is taken as
+    // the host spells it.
+    if (p.name.empty() || (!stands && !valid_new_name(p.name)))
+        return DOS_ERR_PATH_NOT_FOUND;
+    if (attr & (DOS_ATTR_VOLUME | DOS_ATTR_DIRECTORY))
+        return DOS_ERR_ACCESS_DENIED;
+    if (free_handle() < 0)
+        return DOS_ERR_TOO_MANY_OPEN;
+    // Create new file: any entry the name stands for, or a link out in its
+    // place, is there already.
+    if (exclusive && (stands || r.is == Lookup::Is::blocked))
+        return DOS_ERR_FILE_EXISTS;
+    // The upper-case name is taken by a link that leads out of the drive.
+    if (r.is == Lookup::Is::blocked && own_spelling(p, r))
+        return DOS_ERR_ACCESS_DENIED;
+    if (stands && (!S_ISREG(r.st.st_mode) || !(r.st.st_mode & S_IWUSR)))
+        return DOS_ERR_ACCESS_DENIED;
+    return 0;
+}
+
+// The file the name is, emptied in place (through a link inside).  A file
+// with another name is never written into: a new file takes this name, and
+// the other names keep their bytes.
+uint16_t empty_in_place(const DosPath &p, const Lookup &r, Fd &fd, Fd &folder, struct stat &st) {
+    if (uint16_t e = retry_reads(p.drive, [&] { return open_file(r, O_RDWR, true, fd, st, true); }))
+        return e;
+    folder = duplicate(r.target_dir.get());
+    if (folder.get() < 0)
+        return dos_error(errno, Stage::change);
+    if (st.st_nlink <= 1)
+        return sys::truncate_fd(fd.get(), 0) != 0 ? dos_error(errno, Stage::change) : 0;
+    fd.reset();
+    if (sys::unlink_at(r.target_dir.get(), r.target) != 0)
+        return dos_error(errno, Stage::change);
+    note_changed_folder(r.target_dir.get());
+    DosPath at = p;
+    at.name = r.target;
+    uint16_t e = make_entry(at, r.target_dir.get(), fd, folder, st);
+    return e == DOS_ERR_FILE_EXISTS ? uint16_t(DOS_ERR_ACCESS_DENIED) : e;
+}
+
 // 3Ch create and 5Bh create new file (`kind` create_new).
 bool create_file(DosCall kind, const char *service, const char *path, uint16_t attr,
                  uint16_t *handle, uint16_t *err) {
@@ -279,61 +356,24 @@ bool create_file(DosCall kind, const char *service, const char *path, uint16_t a
     Lookup r;
     if (auto e = take_path(call, path, p, r))
         return call.fail(*e, err);
-    // The DOS name stands for an entry, and that entry has the all-upper-case
-    // spelling the layer makes.
-    const bool stands = r.found();
-    const bool own = !r.spelling.empty() && r.spelling == p.name;
-    // A new name must be one DOS could make; an existing entry is taken as
-    // the host spells it.
-    if (p.name.empty() || (!stands && !valid_new_name(p.name)))
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (attr & (DOS_ATTR_VOLUME | DOS_ATTR_DIRECTORY))
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
-    if (free_handle() < 0)
-        return call.fail(DOS_ERR_TOO_MANY_OPEN, err);
-    // Create new file: any entry the name stands for, or a link out in its
-    // place, is there already.
-    if (exclusive && (stands || r.is == Lookup::Is::blocked))
-        return call.fail(DOS_ERR_FILE_EXISTS, err);
-    // The upper-case name is taken by a link that leads out of the drive.
-    if (r.is == Lookup::Is::blocked && own)
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
-    if (stands && (!S_ISREG(r.st.st_mode) || !(r.st.st_mode & S_IWUSR)))
-        return call.fail(DOS_ERR_ACCESS_DENIED, err);
+    if (uint16_t e = create_refused(p, r, attr, exclusive))
+        return call.fail(e, err);
     Fd fd, folder;
     struct stat st {};
-    if (stands && own) {
-        // The file the name is, emptied in place (through a link inside).
-        if (uint16_t e =
-                retry_reads(p.drive, [&] { return open_file(r, O_RDWR, true, fd, st, true); }))
-            return call.fail(e, err);
-        folder = duplicate(r.target_dir.get());
-        if (folder.get() < 0)
-            return call.fail(dos_error(errno, Stage::change), err);
-        if (st.st_nlink > 1) {
-            // A file with another name is never written into: a new file
-            // takes this name, and the other names keep their bytes.
-            fd.reset();
-            if (sys::unlink_at(r.target_dir.get(), r.target) != 0)
-                return call.fail(dos_error(errno, Stage::change), err);
-            note_changed_folder(r.target_dir.get());
-            DosPath at = p;
-            at.name = r.target;
-            if (uint16_t e = make_entry(at, r.target_dir.get(), fd, folder, st))
-                return call.fail(e == DOS_ERR_FILE_EXISTS ? uint16_t(DOS_ERR_ACCESS_DENIED) : e,
-                                 err);
-        } else if (sys::truncate_fd(fd.get(), 0) != 0) {
-            return call.fail(dos_error(errno, Stage::change), err);
-        }
+    uint16_t e = 0;
+    if (r.found() && own_spelling(p, r)) {
+        e = empty_in_place(p, r, fd, folder, st);
     } else {
         // A new entry of the upper-case spelling.  Another spelling of the
         // name (a twin left by a rename, or a link out) is never opened: it
         // keeps its bytes, and from now on the new entry is what the name
         // stands for, as it is first in byte order.
-        if (uint16_t e = make_entry(p, r.folder(), fd, folder, st))
-            return call.fail(
-                e == DOS_ERR_FILE_EXISTS && !exclusive ? uint16_t(DOS_ERR_ACCESS_DENIED) : e, err);
+        e = make_entry(p, r.folder(), fd, folder, st);
+        if (e == DOS_ERR_FILE_EXISTS && !exclusive)
+            e = DOS_ERR_ACCESS_DENIED;
     }
+    if (e)
+        return call.fail(e, err);
     // DOS makes the entry read-only at once; the handle stays writable.
     if (attr & DOS_ATTR_READ_ONLY)
         sys::chmod_fd(fd.get(), mode_for(st.st_mode, DOS_ATTR_READ_ONLY));
@@ -366,13 +406,9 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
     uint8_t mode = access & 7;  // sharing and inheritance bits do not matter here
     DosPath p;
     Lookup r;
-    if (auto e =
-            take_path(call, path, p, r, mode > DOS_OPEN_READ_WRITE ? DOS_ERR_INVALID_ACCESS : 0))
+    if (auto e = take_entry(call, path, p, r, Takes::any,
+                            mode > DOS_OPEN_READ_WRITE ? DOS_ERR_INVALID_ACCESS : 0))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found())
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     if (!S_ISREG(r.st.st_mode))
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     if (mode != DOS_OPEN_READ && !(r.st.st_mode & S_IWUSR))
@@ -510,12 +546,8 @@ bool dos_get_attributes(const char *path, uint16_t *attr, uint16_t *err) {
     Call call(host::DosCall::get_attributes, path);
     DosPath p;
     Lookup r;
-    if (auto e = take_path(call, path, p, r))
+    if (auto e = take_entry(call, path, p, r, Takes::file_or_folder))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found() || !regular_or_dir(r.st))
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     uint8_t a = attributes_of(r.st);
     *attr = a;
     call.record().done = a;
@@ -529,12 +561,8 @@ bool dos_set_attributes(const char *path, uint16_t attr, uint16_t *err) {
     call.record().count = attr;
     DosPath p;
     Lookup r;
-    if (auto e = take_path(call, path, p, r))
+    if (auto e = take_entry(call, path, p, r, Takes::file_or_folder))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found() || !regular_or_dir(r.st))
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     bool is_dir = S_ISDIR(r.st.st_mode);
     // The volume bit, and the directory bit on a file, cannot be set.
     if ((attr & DOS_ATTR_VOLUME) || ((attr & DOS_ATTR_DIRECTORY) && !is_dir))
@@ -583,12 +611,8 @@ bool dos_delete(const char *path, uint16_t *err) {
     Call call(host::DosCall::remove, path);
     DosPath p;
     Lookup r;
-    if (auto e = take_path(call, path, p, r))
+    if (auto e = take_entry(call, path, p, r, Takes::any))
         return call.fail(*e, err);
-    if (p.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!r.found())
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
     if (!S_ISREG(r.st.st_mode) || !(r.st.st_mode & S_IWUSR))
         return call.fail(DOS_ERR_ACCESS_DENIED, err);
     // The entry goes, not what a link inside the drive leads to.
@@ -615,10 +639,8 @@ bool dos_rename(const char *from, const char *to, uint16_t *err) {
     Lookup rf, rt;
     if (uint16_t e = look_up_retrying(pf, rf))
         return call.fail(e, err);
-    if (pf.name.empty())
-        return call.fail(DOS_ERR_PATH_NOT_FOUND, err);
-    if (!rf.found() || !regular_or_dir(rf.st))
-        return call.fail(DOS_ERR_FILE_NOT_FOUND, err);
+    if (uint16_t e = entry_missing(pf, rf, Takes::file_or_folder))
+        return call.fail(e, err);
     struct stat from_folder {
     }, to_folder{};
     if (uint16_t e = retry_reads(pt.drive, [&] {

@@ -1,12 +1,10 @@
 // The host's DOS file layer: drives mapped onto host folders, the DOS file
 // handles, and the means for tests to watch and break the file calls.
 //
-// The services themselves are the dos_* functions of platform/platform.h
-// (find first, create, open, close, read, write, seek, get and set
-// attributes, device information, delete, rename, commit, disk reset, file
-// information by handle), with
-// the current drive and directory.  host::start() resets everything here
-// through dosfs_start(): drives, handles, faults and the log.
+// The services themselves are the dos_* functions of platform/platform.h:
+// the file calls of dos_calls.def, disk reset, and the current drive and
+// directory.  host::start() resets everything here through dosfs_start():
+// drives, handles, faults and the log.
 //
 // Below the machine: the layer reaches the PC only through its memory
 // (pc/memory.h); what else it needs of the machine comes with dosfs_start(),
@@ -228,32 +226,23 @@ void dosfs_leave(dosfs_impl::State &files);
 // platform/host/machine.cpp, with the one pointer to the machine in use).
 dosfs_impl::State &current_dos_files();
 
-// Told when each DOS file call begins (`changes_file` for create, write,
-// close, set attributes, delete, rename and commit) and ends, for the life
-// of the process; null for none.  The host entry holds its end signals
-// over a change this way.
+// Told when each DOS file call begins (`changes_file` for the calls that
+// dos_calls.def marks as changing a file) and ends, for the life of the
+// process; null for none.  The host entry holds its end signals over a
+// change this way.
 void dosfs_watch_calls(void (*begins)(bool changes_file), void (*ends)());
 
-// The kinds of DOS file call, for the log and for fault injection.
+// The kinds of DOS file call, for the log and for fault injection: one a
+// row of dos_calls.def.
 enum class DosCall : uint8_t {
     any,  // faults only: every call counts
-    create,
-    create_new,  // 5Bh
-    open,
-    read,
-    write,
-    close,
-    seek,
-    get_attributes,
-    set_attributes,
-    device_info,
-    remove,  // 41h delete
-    rename,
-    find_first,
-    commit,            // 68h
-    file_information,  // 71A6h
+#define DOS_CALL(constant, name, changes, shows, answer) constant,
+#include "platform/host/dos/dos_calls.def"
+#undef DOS_CALL
 };
 const char *dos_call_name(DosCall kind);  // "create", "open", ..., "delete", ...
+// Whether a call of `kind` may change a file or a folder (dos_calls.def).
+bool dos_call_changes_file(DosCall kind);
 
 // ---- call log ----
 // Every call since the machine started (or since the log was cleared), in
@@ -284,18 +273,21 @@ std::string to_string(const DosCallRecord &record);
 // ---- fault injection ----
 // `nth` counts calls of `kind` from now on, 1 being the next (DosCall::any
 // counts every call); below 1 sets nothing.  Several faults may wait at
-// once; each fires once.  host::start() forgets them all.
-// A fault takes effect before the call touches anything.
+// once; each fires once, but for the _from forms, which fire at every call
+// of `kind` from the nth on (a fault that stays, as a dead disk's).
+// host::start() and dos_clear_faults() forget them all.  A fault takes
+// effect before the call touches anything.
 
 // The nth call fails with `error` and does nothing.
 void dos_fail_call(DosCall kind, long nth, uint16_t error);
+void dos_fail_calls_from(DosCall kind, long nth, uint16_t error);
 
 // The nth call raises a critical error the way DOS does inside a failing
 // call: DosfsSetup::critical_error(AX, DI, BP:SI) with
 //   AH: bit 7 character device (device not empty) / disk, bit 5 ignore
 //       allowed, bit 4 retry allowed, bit 3 fail allowed, bits 2-1 area,
-//       bit 0 write (set for create, write, close, set attributes, delete
-//       and rename);
+//       bit 0 write (set for the calls that change a file:
+//       dos_call_changes_file);
 //   AL: the drive of the call (0 = A): the path's drive, the handle's file's
 //       drive, else the current drive;
 //   DI: code;
@@ -318,6 +310,7 @@ struct CriticalError {
     int raises = 0;      // the fault clears after this many raises; 0: never
 };
 void dos_critical_call(DosCall kind, long nth, const CriticalError &error);
+void dos_critical_calls_from(DosCall kind, long nth, const CriticalError &error);
 constexpr uint32_t kDeviceHeader = 0x00700000;  // far address 0070:0000
 
 // The nth call receives `signal_number` (raised in the process) as it

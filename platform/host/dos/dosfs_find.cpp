@@ -91,20 +91,18 @@ bool admitted(uint8_t attr, uint16_t search) {
     return true;
 }
 
-// The first entry of the folder `p` names that matches: 0 with the record
-// filled, DOS_ERR_NO_MORE_FILES, or the error that stopped the search.
-uint16_t search(const DosPath &p, uint16_t attr, Call &call) {
-    DosPath folder = p;
-    folder.name.clear();
-    Lookup r;
-    if (uint16_t e = look_up(folder, r))
-        return e;
+// One find-first: the pattern in 8+3 form, and the record filled for the
+// first entry that matches.  Each step answers nothing when the search goes
+// on, else 0 (an entry taken) or the error that stops it.
+struct Search {
+    const DosPath &p;
+    uint16_t attr;
+    Call &call;
     char fcb[11];
-    // A search for the volume label alone: the host has no labels.
-    if (attr == DOS_ATTR_VOLUME || p.name.empty() || !fcb_form(p.name, fcb, true))
-        return DOS_ERR_NO_MORE_FILES;
 
-    auto take = [&](std::string_view name, const struct stat &st, bool dots) {
+    // Fills the record for `name` when it matches and its attributes are
+    // admitted.
+    bool take(std::string_view name, const struct stat &st, bool dots) {
         char own[11];
         if (!fcb_form(name, own, false) || !fcb_match(fcb, own) || !regular_or_dir(st))
             return false;
@@ -117,8 +115,12 @@ uint16_t search(const DosPath &p, uint16_t attr, Call &call) {
         call.record().done = a;
         call.record().path2 = upper(name);
         return true;
-    };
-    if (r.chain.size() > 1) {
+    }
+
+    // "." and "..", which a subdirectory shows first.
+    std::optional<uint16_t> dots(const Lookup &r) {
+        if (r.chain.size() <= 1)
+            return std::nullopt;
         struct stat st {};
         if (sys::stat_fd(r.folder(), st) != 0)
             return dos_error(errno, Stage::name);
@@ -128,7 +130,50 @@ uint16_t search(const DosPath &p, uint16_t attr, Call &call) {
             return dos_error(errno, Stage::name);
         if (take("..", st, true))
             return 0;
+        return std::nullopt;
     }
+
+    // The folder's entry `spelling`, a link inside the drive followed.
+    std::optional<uint16_t> entry(const Lookup &r, const std::string &spelling) {
+        char own[11];
+        if (!fcb_form(spelling, own, false) || !fcb_match(fcb, own))
+            return std::nullopt;
+        std::vector<Fd> chain = borrowed(r.chain);
+        struct stat st {};
+        int links = 0;
+        if (sys::stat_at(chain.back().get(), spelling, st) != 0) {
+            if (errno == ENOENT)
+                return std::nullopt;
+            return dos_error(errno, Stage::name);
+        }
+        if (S_ISLNK(st.st_mode)) {
+            std::string end;
+            uint16_t e = follow_link(p.drive, chain, spelling, links, end, st);
+            if (e == kMissing)
+                return std::nullopt;  // a link out of the drive, or nowhere
+            if (e)
+                return e;
+        }
+        if (take(spelling, st, false))
+            return 0;
+        return std::nullopt;
+    }
+};
+
+// The first entry of the folder `p` names that matches: 0 with the record
+// filled, DOS_ERR_NO_MORE_FILES, or the error that stopped the search.
+uint16_t search(const DosPath &p, uint16_t attr, Call &call) {
+    DosPath folder = p;
+    folder.name.clear();
+    Lookup r;
+    if (uint16_t e = look_up(folder, r))
+        return e;
+    Search s{p, attr, call, {}};
+    // A search for the volume label alone: the host has no labels.
+    if (attr == DOS_ATTR_VOLUME || p.name.empty() || !fcb_form(p.name, s.fcb, true))
+        return DOS_ERR_NO_MORE_FILES;
+    if (auto done = s.dots(r))
+        return *done;
     // One entry per DOS name, in name order: the spelling the name stands
     // for, as every other call sees it.
     std::map<std::string, std::string> names;
@@ -138,30 +183,9 @@ uint16_t search(const DosPath &p, uint16_t attr, Call &call) {
                 best.assign(n);
         }))
         return dos_error(e, Stage::folder);
-    for (const auto &[dos_name, spelling] : names) {
-        char own[11];
-        if (!fcb_form(spelling, own, false) || !fcb_match(fcb, own))
-            continue;
-        std::vector<Fd> chain = borrowed(r.chain);
-        std::string name = spelling;
-        struct stat st {};
-        int links = 0;
-        if (sys::stat_at(chain.back().get(), name, st) != 0) {
-            if (errno == ENOENT)
-                continue;
-            return dos_error(errno, Stage::name);
-        }
-        if (S_ISLNK(st.st_mode)) {
-            std::string end;
-            uint16_t s = follow_link(p.drive, chain, name, links, end, st);
-            if (s == kMissing)
-                continue;  // a link out of the drive, or nowhere
-            if (s)
-                return s;
-        }
-        if (take(spelling, st, false))
-            return 0;
-    }
+    for (const auto &[dos_name, spelling] : names)
+        if (auto done = s.entry(r, spelling))
+            return *done;
     return DOS_ERR_NO_MORE_FILES;
 }
 

@@ -89,6 +89,7 @@ struct Fault {
     enum Type { error, critical, disk_full, signal } type = error;
     DosCall kind = DosCall::any;
     long countdown = 1;
+    bool persistent = false;  // fires at every call from the nth on
     uint16_t error_code = 0;
     CriticalError critical_error;
     uint32_t room = 0;
@@ -240,8 +241,6 @@ void forget_extra(dev_t dev, ino_t ino);
 mode_t mode_for(mode_t mode, uint16_t attr);
 
 // ---- the call log and faults (dosfs_log.cpp) ----
-
-bool writes_disk(DosCall k);
 
 // One DOS call: its log record, its faults, and the end signals held while
 // it changes a file.

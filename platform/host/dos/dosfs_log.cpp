@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "platform/host/dos/dosfs_internal.h"
 #include "platform/host/pc/memory.h"
@@ -17,24 +18,32 @@
 namespace host {
 namespace dosfs_impl {
 
-bool writes_disk(DosCall k) {
-    switch (k) {
-        case DosCall::create:
-        case DosCall::create_new:
-        case DosCall::write:
-        case DosCall::close:
-        case DosCall::set_attributes:
-        case DosCall::remove:
-        case DosCall::rename:
-        case DosCall::commit:
-            return true;
-        case DosCall::file_information:
-        default:
-            return false;
-    }
-}
-
 namespace {
+
+// What a call's log line shows (dos_calls.def).
+enum class Shows : uint8_t { path, paths, handle, handle_count };
+enum class Answer : uint8_t { handle, name, value, ok };
+
+struct CallRow {
+    const char *name;
+    bool changes;
+    Shows shows;
+    Answer answer;
+};
+
+// Indexed by DosCall, as the enum is made from the same table.
+constexpr CallRow kCalls[] = {
+    {"any", false, Shows::handle, Answer::ok},
+#define DOS_CALL(constant, name, changes, shows, answer) \
+    {name, changes != 0, Shows::shows, Answer::answer},
+#include "platform/host/dos/dos_calls.def"
+#undef DOS_CALL
+};
+
+const CallRow &row(DosCall kind) {
+    static const CallRow unknown = {"?", false, Shows::handle, Answer::ok};
+    return size_t(kind) < std::size(kCalls) ? kCalls[size_t(kind)] : unknown;
+}
 
 // Who watches the calls (dosfs_watch_calls): for the process's life.
 void (*g_call_begins)(bool changes_file) = nullptr;
@@ -87,7 +96,7 @@ uint8_t ask(const CriticalError &ce, bool writing, int drive) {
 // error it fails with.
 std::optional<uint16_t> raise_critical(DosCall kind, int drive, const CriticalError &ce) {
     for (int raised = 1;; ++raised) {
-        uint8_t action = ask(ce, writes_disk(kind), drive);
+        uint8_t action = ask(ce, dos_call_changes_file(kind), drive);
         if (action == 0)
             return std::nullopt;
         if (action != 1)
@@ -130,7 +139,7 @@ Call::Call(DosCall kind, const char *path, const char *path2, int handle) : kind
     state().log.push_back(std::move(r));
     index_ = state().log.size() - 1;
     if (g_call_begins)
-        g_call_begins(writes_disk(kind));
+        g_call_begins(dos_call_changes_file(kind));
 }
 
 Call::~Call() {
@@ -146,12 +155,13 @@ std::optional<uint16_t> Call::injected(int drive) {
     auto &faults = state().faults;
     std::vector<Fault> due;
     for (auto it = faults.begin(); it != faults.end();) {
-        if (it->kind == DosCall::any || it->kind == kind_) {
-            if (--it->countdown <= 0) {
-                due.push_back(*it);
+        if ((it->kind == DosCall::any || it->kind == kind_) && --it->countdown <= 0) {
+            due.push_back(*it);
+            if (!it->persistent) {
                 it = faults.erase(it);
                 continue;
             }
+            it->countdown = 0;
         }
         ++it;
     }
@@ -319,41 +329,11 @@ int sync_fd(int fd) {
 using namespace dosfs_impl;
 
 const char *dos_call_name(DosCall kind) {
-    switch (kind) {
-        case DosCall::any:
-            return "any";
-        case DosCall::create:
-            return "create";
-        case DosCall::create_new:
-            return "create_new";
-        case DosCall::open:
-            return "open";
-        case DosCall::read:
-            return "read";
-        case DosCall::write:
-            return "write";
-        case DosCall::close:
-            return "close";
-        case DosCall::seek:
-            return "seek";
-        case DosCall::get_attributes:
-            return "get_attributes";
-        case DosCall::set_attributes:
-            return "set_attributes";
-        case DosCall::device_info:
-            return "device_info";
-        case DosCall::remove:
-            return "delete";
-        case DosCall::rename:
-            return "rename";
-        case DosCall::find_first:
-            return "find_first";
-        case DosCall::commit:
-            return "commit";
-        case DosCall::file_information:
-            return "file_information";
-    }
-    return "?";
+    return row(kind).name;
+}
+
+bool dos_call_changes_file(DosCall kind) {
+    return row(kind).changes;
 }
 
 const std::vector<DosCallRecord> &dos_call_log() {
@@ -365,28 +345,20 @@ void dos_clear_call_log() {
 }
 
 std::string to_string(const DosCallRecord &r) {
-    std::string s = dos_call_name(r.kind);
-    auto num = [](uint32_t v) { return std::to_string(v); };
-    switch (r.kind) {
-        case DosCall::create:
-        case DosCall::create_new:
-        case DosCall::open:
-        case DosCall::get_attributes:
-        case DosCall::set_attributes:
-        case DosCall::remove:
-        case DosCall::find_first:
+    const CallRow &call = row(r.kind);
+    std::string s = call.name;
+    switch (call.shows) {
+        case Shows::path:
             s += " " + r.path;
             break;
-        case DosCall::rename:
+        case Shows::paths:
             s += " " + r.path + " " + r.path2;
             break;
-        case DosCall::read:
-        case DosCall::write:
-        case DosCall::seek:
-            s += " " + std::to_string(r.handle) + " " + num(r.count);
-            break;
-        default:
+        case Shows::handle:
             s += " " + std::to_string(r.handle);
+            break;
+        case Shows::handle_count:
+            s += " " + std::to_string(r.handle) + " " + std::to_string(r.count);
             break;
     }
     if (!r.ok) {
@@ -394,24 +366,17 @@ std::string to_string(const DosCallRecord &r) {
         std::snprintf(e, sizeof e, " = error %02X", r.error);
         return s + e;
     }
-    switch (r.kind) {
-        case DosCall::create:
-        case DosCall::create_new:
-        case DosCall::open:
+    switch (call.answer) {
+        case Answer::handle:
             return s + " = " + std::to_string(r.handle);
-        case DosCall::find_first:
+        case Answer::name:
             return s + " = " + r.path2;
-        case DosCall::read:
-        case DosCall::write:
-        case DosCall::seek:
-        case DosCall::get_attributes:
-        case DosCall::device_info:
-            return s + " = " + num(r.done);
-        case DosCall::file_information:  // the file index's low double word
-            return s + " = " + num(r.done);
-        default:
-            return s + " = ok";
+        case Answer::value:
+            return s + " = " + std::to_string(r.done);
+        case Answer::ok:
+            break;
     }
+    return s + " = ok";
 }
 
 namespace {
@@ -438,6 +403,20 @@ void dos_fail_call(DosCall kind, long nth, uint16_t error) {
 
 void dos_critical_call(DosCall kind, long nth, const CriticalError &error) {
     add_fault(Fault::critical, kind, nth, [&](Fault &f) { f.critical_error = error; });
+}
+
+void dos_fail_calls_from(DosCall kind, long nth, uint16_t error) {
+    add_fault(Fault::error, kind, nth, [&](Fault &f) {
+        f.error_code = error;
+        f.persistent = true;
+    });
+}
+
+void dos_critical_calls_from(DosCall kind, long nth, const CriticalError &error) {
+    add_fault(Fault::critical, kind, nth, [&](Fault &f) {
+        f.critical_error = error;
+        f.persistent = true;
+    });
 }
 
 void dos_signal_call(DosCall kind, long nth, int signal_number) {

@@ -1,6 +1,7 @@
 // The program's heap on the host: the C heap, counted, with one allocation
-// made to fail on request, and a record of live blocks so that a block freed
-// twice or never allocated is caught at once.
+// (or every one from some allocation on) made to fail on request, and a
+// record of live blocks so that a block freed twice or never allocated is
+// caught at once.
 #include <cstdlib>
 #include <unordered_set>
 
@@ -10,6 +11,7 @@ namespace {
 
 struct Heap {
     long fail_countdown = 0;  // 0: no failure waiting
+    bool persistent = false;  // the failure, once due, stays
     long allocations = 0;
     std::unordered_set<void *> live;
 };
@@ -19,11 +21,20 @@ Heap &heap() {
     return *h;
 }
 
-// True when this allocation is the one chosen to fail.
+// True when this allocation is chosen to fail.
 bool count_allocation() {
     Heap &h = heap();
     ++h.allocations;
-    return h.fail_countdown > 0 && --h.fail_countdown == 0;
+    if (h.fail_countdown <= 0)
+        return false;
+    if (h.fail_countdown == 1 && h.persistent)
+        return true;
+    return --h.fail_countdown == 0;
+}
+
+void set_fault(long nth, bool persistent) {
+    heap().fail_countdown = nth > 0 ? nth : 0;
+    heap().persistent = persistent;
 }
 
 }  // namespace
@@ -33,13 +44,17 @@ namespace host {
 namespace detail {
 
 void heap_reset() {
-    heap().fail_countdown = 0;
+    set_fault(0, false);
     heap().allocations = 0;
 }
 }  // namespace detail
 
 void heap_fail_at(long nth) {
-    heap().fail_countdown = nth > 0 ? nth : 0;
+    set_fault(nth, false);
+}
+
+void heap_fail_from(long nth) {
+    set_fault(nth, true);
 }
 
 long heap_allocations() {

@@ -176,6 +176,10 @@ void heap_fail_at(long nth);  // the nth allocation from now fails, once (1 = ne
 long heap_allocations();      // allocations (malloc and realloc) since start()
 long heap_live_blocks();      // blocks allocated and not yet freed, since the process began
 
+// A fault that stays: every allocation from the nth from now on fails.
+// Either call replaces the fault set before; start() forgets it.
+void heap_fail_from(long nth);
+
 }  // namespace host
 
 // The program's heap, which the core's malloc, realloc and free reach: the
