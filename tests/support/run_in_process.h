@@ -35,7 +35,9 @@ inline host::Config program_config(const std::filesystem::path &c, const std::st
 }
 
 // Runs the program's own main on the machine started, with `args` after
-// its name; returns when the program ends (its status means nothing).
+// its name; returns when the program ends (its status means nothing).  A
+// run that ends with a file handle open or a heap block allocated fails
+// the test, naming them.
 inline void run_program(const std::vector<std::string> &args = {}) {
     std::vector<std::string> words{"KXSETENV"};
     for (std::string &word : host::split_command_tail(host::command_tail(args)))
@@ -45,6 +47,8 @@ inline void run_program(const std::vector<std::string> &args = {}) {
         argv.push_back(word.data());
     argv.push_back(nullptr);
     kx_program_main(static_cast<int>(words.size()), argv.data());
+    for (const std::string &left : host::end_of_run_leftovers())
+        ADD_FAILURE() << "at the end of the run, " << left;
 }
 
 }  // namespace test_support

@@ -1,17 +1,28 @@
 // The program's heap on the host: the C heap, counted, with one allocation
 // made to fail on request, and a record of live blocks so that a block freed
-// twice or never allocated is caught at once.
+// twice or never allocated is caught at once, and the blocks a run leaves
+// are known at its end.
+#include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/host/pc/state.h"
 
 namespace {
 
+struct Block {
+    size_t size = 0;
+    long run = 0;     // the start() it was allocated after
+    long serial = 0;  // its place in the order of allocation
+};
+
 struct Heap {
     long fail_countdown = 0;  // 0: no failure waiting
     long allocations = 0;
-    std::unordered_set<void *> live;
+    long run = 0;  // start()s so far
+    long serial = 0;
+    std::unordered_map<void *, Block> live;
 };
 
 Heap &heap() {
@@ -26,6 +37,11 @@ bool count_allocation() {
     return h.fail_countdown > 0 && --h.fail_countdown == 0;
 }
 
+void note_live(void *block, size_t size) {
+    Heap &h = heap();
+    h.live[block] = Block{size, h.run, ++h.serial};
+}
+
 }  // namespace
 
 namespace host {
@@ -35,6 +51,7 @@ namespace detail {
 void heap_reset() {
     heap().fail_countdown = 0;
     heap().allocations = 0;
+    ++heap().run;
 }
 }  // namespace detail
 
@@ -50,6 +67,19 @@ long heap_live_blocks() {
     return long(heap().live.size());
 }
 
+std::vector<size_t> heap_blocks_of_run() {
+    const Heap &h = heap();
+    std::vector<std::pair<long, size_t>> found;
+    for (const auto &[address, block] : h.live)
+        if (block.run == h.run)
+            found.emplace_back(block.serial, block.size);
+    std::sort(found.begin(), found.end());
+    std::vector<size_t> sizes;
+    for (const auto &[serial, size] : found)
+        sizes.push_back(size);
+    return sizes;
+}
+
 }  // namespace host
 
 // A size of 0 is taken as 1, so that a null result always means no memory
@@ -59,7 +89,7 @@ void *host_heap_malloc(size_t size) noexcept {
         return nullptr;
     void *block = std::malloc(size ? size : 1);
     if (block)
-        heap().live.insert(block);
+        note_live(block, size);
     return block;
 }
 
@@ -70,13 +100,21 @@ void *host_heap_realloc(void *block, size_t size) noexcept {
         return nullptr;
     // The old block leaves the live set before realloc sees it, so its
     // address is never used once realloc may have freed it.
-    if (block)
+    // A moved block keeps its place in the order and the run it came from.
+    Block kept{};
+    if (block) {
+        kept = heap().live[block];
         heap().live.erase(block);
+    }
     void *moved = std::realloc(block, size ? size : 1);
-    if (moved)
-        heap().live.insert(moved);
-    else if (block)
-        heap().live.insert(block);  // a failed realloc leaves the block as it was
+    if (moved && block) {
+        kept.size = size;
+        heap().live[moved] = kept;
+    } else if (moved) {
+        note_live(moved, size);
+    } else if (block) {
+        heap().live[block] = kept;  // a failed realloc leaves the block as it was
+    }
     return moved;
 }
 
