@@ -133,4 +133,25 @@ Bus &bus() {
     return bus_of(*need_in_use().pc);
 }
 
+std::vector<std::string> end_of_run_leftovers() {
+    need_in_use();
+    std::vector<std::string> left;
+    for (uint16_t handle : dos_files_never_closed())
+        left.push_back("handle " + std::to_string(handle) + " (" + dos_file_path(handle) +
+                       ") is still open");
+    const std::vector<size_t> blocks = heap_blocks_of_run();
+    if (!blocks.empty()) {
+        size_t bytes = 0;
+        std::string sizes;
+        for (size_t size : blocks) {
+            bytes += size;
+            sizes += (sizes.empty() ? "" : ", ") + std::to_string(size);
+        }
+        left.push_back(std::to_string(blocks.size()) +
+                       (blocks.size() == 1 ? " heap block is" : " heap blocks are") +
+                       " still allocated, " + std::to_string(bytes) + " bytes (" + sizes + ")");
+    }
+    return left;
+}
+
 }  // namespace host

@@ -44,4 +44,16 @@ bool running();
 const Config &config();
 Bus &bus();  // its PC's, for a test's own devices
 
+// What the program of the machine in use holds at its end that it should
+// have given back: a line for each DOS file handle still open that it
+// never asked to close (dos_files_never_closed), naming its file, and one for the heap blocks
+// allocated since start() and not freed, by count and size; empty when it closed and freed
+// everything.  DOS closes a program's files at its exit and frees its memory, so the program would
+// never notice there; but a file left open is one a DOS with file sharing
+// refuses to rename or delete, and every block left is room the DOS build
+// lacks for the start-up file.  The tests check it at the end of every run
+// in their process; the built program checks it when its environment has
+// KXSETENV_CHECK_END=1 (platform/host/main.cpp).
+std::vector<std::string> end_of_run_leftovers();
+
 }  // namespace host

@@ -175,6 +175,23 @@ void tell_dosbox_users(const DosboxWatch &watch) {
                      host::missing_call_note(*watch.conf, watch.drive).c_str());
 }
 
+// The tests' check that the program gave back every file handle and heap
+// block it took (host::end_of_run_leftovers): with KXSETENV_CHECK_END=1 in
+// the environment, what is left is the machine's fatal error.  Users are
+// not held to it, as DOS would spare them.  A variable rather than an
+// option, as it is no part of the command line users are given, and it
+// reaches the program through strace and every other way a test starts it.
+void check_end_of_run() {
+    const char *check = std::getenv("KXSETENV_CHECK_END");
+    if (!check || std::strcmp(check, "1") != 0)
+        return;
+    std::string left;
+    for (const std::string &line : host::end_of_run_leftovers())
+        left += (left.empty() ? "" : "; ") + line;
+    if (!left.empty())
+        host::fatal("at the end of the run, %s", left.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -253,6 +270,7 @@ int main(int argc, char **argv) {
     host::stop();
     host::end_signal_point();  // a signal held over the last file change ends the run now
     term::close();
+    check_end_of_run();
     const bool whole = close_records();
     tell_dosbox_users(dosbox);
     return whole ? 0 : 2;

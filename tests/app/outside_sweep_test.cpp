@@ -97,12 +97,18 @@ class OutsideRun : public ::testing::Test {
         // The leak checker cannot work under a tracer; the other sanitizer
         // checks still do.
         std::string env_asan = "ASAN_OPTIONS=detect_leaks=0";
-        char *envp[] = {env_comspec.data(), env_path.data(), env_asan.data(), nullptr};
+        // Every run, the failed and killed ones too, is held to closing its
+        // files and freeing its blocks by its end.
+        std::string env_check = "KXSETENV_CHECK_END=1";
+        char *envp[] = {env_comspec.data(), env_path.data(), env_asan.data(), env_check.data(),
+                        nullptr};
+        const std::string err_path = (root_ / "stderr.txt").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
         Traced r;
         pid_t pid;
         if (posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), envp) != 0) {
@@ -113,6 +119,9 @@ class OutsideRun : public ::testing::Test {
         int status = 0;
         waitpid(pid, &status, 0);
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        const std::string err = read_file(err_path);
+        if (err.find("kxsetenv: machine: ") != std::string::npos)
+            ADD_FAILURE() << err;
         return r;
     }
 

@@ -232,6 +232,7 @@ TEST(FileSizeLimit, FailsTheSaveAsAFullDiskDoes) {
         std::string keys_file = (work.path() / "keys.txt").string();
         std::string screens_file = fifo.string();
         ::setenv("COMSPEC", "C:\\COMMAND.COM", 1);
+        ::setenv("KXSETENV_CHECK_END", "1", 1);
         ::execl(KX_BINARY_DIR "/kxsetenv", "kxsetenv", "--drive", drive_option.c_str(), "--keys",
                 keys_file.c_str(), "--screens", screens_file.c_str(), "--", "C:\\KORIMUND",
                 "/A2AD6", "/I10", static_cast<char *>(nullptr));

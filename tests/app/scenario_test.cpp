@@ -284,6 +284,19 @@ TEST_F(Fixture, EnvironmentSettingIsOfferedAndRestoredAtTheEnd) {
     EXPECT_EQ(last_select, "out16 0300 0182");
 }
 
+// Without a setting at the start there is no base to switch back to: after
+// the save the card is released from the base it was found on, its last
+// byte written there the release (register 84h), as before any test.
+TEST_F(Fixture, WithoutAStartSettingTheCardIsReleasedAtTheEnd) {
+    Result r = drive.run({}, kDefaultRun, {});
+    ASSERT_TRUE(r.closed_properly());
+    std::string last;
+    for (const auto &t : r.trace)
+        if (t.rfind("out8 2AD6 ", 0) == 0)
+            last = t;
+    EXPECT_EQ(last, "out8 2AD6 84");
+}
+
 // ---- failures --------------------------------------------------------------
 
 // A start-up file the program cannot take gives the access error before

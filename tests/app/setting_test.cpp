@@ -55,6 +55,8 @@ TEST(ParseEnvSetting, ReadsPathBaseAndInterrupt) {
         {"C:\\KORIMUND I10", "C:\\KORIMUND", 0, 0},      // no A: the interrupt is not read
         {"C:\\KORIMUND AX I10", "C:\\KORIMUND", 0, 10},  // A without digits
         {"C:\\KORIMUND A 2AD6 I 10", "C:\\KORIMUND", 0x2AD6, 10},  // white space skipped
+        {"C:\\KORIMUND A+300 I+5", "C:\\KORIMUND", 0x300, 5},      // a sign before each
+        {"C:\\KORIMUND A-FD00 I-5", "C:\\KORIMUND", 0x300, 0},     // "%X" negates, "%d" too
         {"C:\\KORIMUND A12345 I10", "C:\\KORIMUND", 0x2345, 10},   // kept to 16 bits
         {"C:\\KORIMUND A2AD6 I65541", "C:\\KORIMUND", 0x2AD6, 0},  // no wrap round to 5
         {"C:\\KORI\tMUND A300 I5", "C:\\KORI\tMUND", 0x300, 5},    // a tab does not end the path
@@ -93,6 +95,16 @@ TEST(ParseHex, ReadsOnlyWholeHexTexts) {
     }
 }
 
+// Eight directories and one more: typed without the drive, 76 and 78
+// characters; in full, 79 and 81.
+#define KX_DEEP_PATH \
+    "DIR00001\\DIR00002\\DIR00003\\DIR00004\\DIR00005\\DIR00006\\DIR00007\\DIR00008\\EEEE"
+const char kDeepPath[] = KX_DEEP_PATH;
+const char kDeepFull[] = "C:\\" KX_DEEP_PATH;
+const char kDeeperPath[] = KX_DEEP_PATH "\\Z";
+const char kDeeperHostPath[] =
+    "DIR00001/DIR00002/DIR00003/DIR00004/DIR00005/DIR00006/DIR00007/DIR00008/EEEE/Z";
+
 struct SwitchCase {
     std::vector<const char *> args;
     uint16_t result;
@@ -117,6 +129,7 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
         {{"/A2AD6", "/I0"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
         {{"/A2AD6", "/I \t10"}, 1, 0, 0, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 10},
         {{"/A2AD6", "/I\v10"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},  // only blanks, tabs
+        {{"/A2AD6", "/I+10"}, 1, 0, 0, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 10},
         {{"/x"}, 0, 1, 1, 1, 0, "/X", "C:\\KORIMUND", 0, 0},
         {{"/x", "/?"}, 0, 1, 1, 1, 1, "/X", "C:\\KORIMUND", 0, 0},
         {{"/"}, 0, 1, 1, 1, 0, "/", "C:\\KORIMUND", 0, 0},
@@ -142,6 +155,10 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
         {{"c:korimund\\"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
         {{"c:\\dos\\..\\.\\korimund"}, 1, 1, 1, 0, 0, "", "C:\\KORIMUND", 0, 0},
         {{"d:\\korimund"}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},  // no drive D
+        // The full form of a path typed short must fit too: 79 characters
+        // are taken, 81 are refused rather than cut to a directory above.
+        {{kDeepPath}, 1, 1, 1, 0, 0, "", kDeepFull, 0, 0},
+        {{kDeeperPath}, 1, 1, 1, 1, 0, "", "C:\\KORIMUND", 0, 0},
         // A later address that fails leaves the one that passed in force.
         {{"/A2AD6", "/A300"}, 1, 0, 1, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 0},
         {{"/A2AD6", "/A300", "/I10"}, 1, 0, 0, 1, 0, "", "C:\\KORIMUND", 0x2AD6, 10},
@@ -157,6 +174,7 @@ TEST(ParseSwitches, TakesWhatPassesItsTest) {
         Machine m;
         FILE *f = fopen((m.dir / "AUTOEXEC.BAT").c_str(), "w");
         fclose(f);
+        std::filesystem::create_directories(m.dir / kDeeperHostPath);
         std::vector<std::string> words{"KXSETENV"};
         words.insert(words.end(), c.args.begin(), c.args.end());
         test_support::CStrings argv(std::move(words));
@@ -202,6 +220,7 @@ TEST(StartupFilePath, DriveOfComspec) {
         {"C:\\COMMAND.COM", "C:\\AUTOEXEC.BAT"},
         {"A:\\DOS\\COMMAND.COM", "A:\\AUTOEXEC.BAT"},
         {"COMMAND.COM", "\\AUTOEXEC.BAT"},
+        {":\\COMMAND.COM", ":\\AUTOEXEC.BAT"},  // the colon, however odd, is the drive part
         {nullptr, "\\AUTOEXEC.BAT"},
     };
     for (const auto &[comspec, path] : cases) {

@@ -33,6 +33,11 @@ int run_child(const fs::path &dir, long nth, int sig, size_t *calls = nullptr,
         return -1;
     pid_t pid = fork();
     if (pid == 0) {
+        // The end signals as a shell gives them to a program it starts,
+        // whatever this test was started with: the program rightly keeps a
+        // signal ignored that its invoker ignores (nohup).
+        for (int end : {SIGINT, SIGTERM, SIGHUP})
+            std::signal(end, SIG_DFL);
         close(pipefd[0]);
         int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
@@ -43,6 +48,10 @@ int run_child(const fs::path &dir, long nth, int sig, size_t *calls = nullptr,
         if (sig)
             host::dos_signal_call(kind, nth, sig);
         test_support::run_program(test_support::kEverySetting);
+        // A failure in the child (a file or block left at the run's end)
+        // cannot reach the parent's test but by the status.
+        if (::testing::Test::HasFailure())
+            _exit(11);
         uint32_t n = uint32_t(host::dos_call_log().size());
         host::stop();
         host::end_signal_point();

@@ -89,7 +89,11 @@ class TwoRuns : public ::testing::Test {
             std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
         // The leak checker cannot work under a tracer.
         std::string env_asan = "ASAN_OPTIONS=detect_leaks=0";
-        char *envp[] = {env_comspec.data(), env_path.data(), env_asan.data(), nullptr};
+        // Each run, the one turned away too, closes its files and frees its
+        // blocks by its end.
+        std::string env_check = "KXSETENV_CHECK_END=1";
+        char *envp[] = {env_comspec.data(), env_path.data(), env_asan.data(), env_check.data(),
+                        nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

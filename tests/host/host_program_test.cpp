@@ -74,14 +74,17 @@ class HostProgram : public ::testing::Test {
         std::remove(path("out").c_str());
         std::remove(path("err").c_str());
         std::string cmd = "cd '" + path("drive") + "' && " + (feed.empty() ? "" : feed + " | ") +
-                          "env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' " + wrapper_ + "'" + binary +
-                          "' " + args + (feed.empty() ? " </dev/null" : "") + " >'" + path("out") +
-                          "' 2>'" + path("err") + "' " + extra;
+                          "env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' KXSETENV_CHECK_END=1 " +
+                          wrapper_ + "'" + binary + "' " + args +
+                          (feed.empty() ? " </dev/null" : "") + " >'" + path("out") + "' 2>'" +
+                          path("err") + "' " + extra;
         int st = std::system(cmd.c_str());
         Result r;
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         r.out = read("out");
         r.err = read("err");
+        if (r.err.find("kxsetenv: machine: ") != std::string::npos)
+            ADD_FAILURE() << r.err;
         return r;
     }
 

@@ -118,6 +118,11 @@ Outcome in_pty(const std::function<int()> &body, const Input &input = {}, int co
         return o;
     pid_t pid = fork();
     if (pid == 0) {
+        // The signals a terminal sends as a shell gives them to a program
+        // it starts, whatever this test was started with: a signal ignored
+        // at start stays ignored (nohup).
+        for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP})
+            std::signal(sig, SIG_DFL);
         ::close(master);
         ::close(ready[0]);
         setsid();

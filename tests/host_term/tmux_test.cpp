@@ -87,7 +87,7 @@ class Tmux : public ::testing::Test {
         std::string wait = raw ? "until [ -e " + quote(gate) + " ]; do sleep 0.02; done; " : "";
         std::string script = wait + "cd " + quote(drive) +
                              " && env -u KORIMUNDX -u NO_COLOR LC_ALL=C.UTF-8 "
-                             "COMSPEC='C:\\COMMAND.COM' " +
+                             "COMSPEC='C:\\COMMAND.COM' KXSETENV_CHECK_END=1 " +
                              env + " sh -c " + quote(inner) + "; echo KX-EXIT=$?; sleep 600";
         int status = 0;
         std::string out = run(tmux("new-session -d -x " + std::to_string(width) + " -y " +

@@ -84,6 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BoxGeometryTest,
 TEST_F(BoxTest, ErrorBoxSnapshot) {
     std::string message = "Drive A - driver not ready.";
     ASSERT_EQ(message.size(), 27u);
+    // The background as the program draws it, through the line buffer the
+    // box's rows are built in: nothing of it shows past the shadow.
+    fill_rows(0, 25, '.', 0x5A);
     const char *lines[] = {"~Error", "", message.c_str()};
     EXPECT_EQ(draw_box(lines, 3, 0), 33);
     const int left = 22, w = 33;
@@ -106,6 +109,9 @@ TEST_F(BoxTest, ErrorBoxSnapshot) {
     expect_untouched(14, left, 2);
     for (int row = 8; row <= 14; ++row) {
         expect_untouched(row, left - 1, 1);
+        expect_untouched(row, left + w + 2, 80 - left - w - 2);
+        EXPECT_EQ(attrs(row, left + w + 2, 80 - left - w - 2), same(80 - left - w - 2, 0x5A))
+            << "row " << row;
     }
     expect_untouched(15, 0, 80);
 }

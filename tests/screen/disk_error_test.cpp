@@ -56,14 +56,16 @@ class DiskErrorMessageTest : public ScreenTest,
                              public ::testing::WithParamInterface<MessageCase> {};
 
 // With retry allowed the box does not wait: the message is on row 11 while
-// the handler reads the R or A key.
+// the handler reads the R or A key.  Without, it is there while the box
+// waits for Enter.
 TEST_P(DiskErrorMessageTest, MessageText) {
     const MessageCase &c = GetParam();
-    start({'r'});
+    const bool retry = (c.info & 0x1000) != 0;
+    start({retry ? uint16_t('r') : uint16_t(k_enter)});
     if (c.device) {
         set_device_name(c.device);
     }
-    EXPECT_EQ(disk_error_handler(c.info, c.error, header), 1);
+    EXPECT_EQ(disk_error_handler(c.info, c.error, header), retry ? 1 : 3);
     std::vector<Snapshot> shots = snapshots();
     ASSERT_EQ(shots.size(), 1u);
     std::string row = shots[0].text[11];
@@ -91,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"PrinterDevice", device_flag | retry_flags, 0x0A, "PRN     ",
                     "PRN - write error."},
         MessageCase{"FullLengthDeviceName", device_flag | retry_flags, 0x02, "LPT1$XYZ",
-                    "LPT1$XYZ - driver not ready."}),
+                    "LPT1$XYZ - driver not ready."},
+        // The device bit alone, no action allowed: still the device.
+        MessageCase{"DeviceWithNoActionAllowed", device_flag, 0x02, "LPT1    ",
+                    "LPT1 - driver not ready."}),
     [](const ::testing::TestParamInfo<MessageCase> &info) { return std::string(info.param.name); });
 
 class DiskErrorTest : public ScreenTest {};

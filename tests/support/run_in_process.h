@@ -36,13 +36,17 @@ inline host::Config program_config(const std::filesystem::path &c, const std::st
 }
 
 // Runs the program's own main on the machine started, with `args` after
-// its name; returns when the program ends (its status means nothing).
+// its name; returns when the program ends (its status means nothing).  A
+// run that ends with a file handle open or a heap block allocated fails
+// the test, naming them.
 inline void run_program(const std::vector<std::string> &args = {}) {
     std::vector<std::string> words{"KXSETENV"};
     for (std::string &word : host::split_command_tail(host::command_tail(args)))
         words.push_back(std::move(word));
     CStrings argv(std::move(words));
     kx_program_main(argv.count(), argv.data());
+    for (const std::string &left : host::end_of_run_leftovers())
+        ADD_FAILURE() << "at the end of the run, " << left;
 }
 
 }  // namespace test_support

@@ -31,6 +31,7 @@ using Screen = test_support::Snapshot;
 struct Result {
     int status = -1;
     std::string out;
+    std::string err;
     std::vector<Screen> screens;
     std::vector<std::string> trace;
 
@@ -56,7 +57,9 @@ class Drive {
     fs::path operator/(const std::string &rel) const { return c_ / rel; }
 
     // Runs kxsetenv with the host options, the key script and the program's
-    // arguments; `env` is the whole environment of the run.
+    // arguments; `env` is the whole environment of the run, with the check
+    // of the run's end (host::end_of_run_leftovers) added: a run that leaves
+    // a file open or a heap block allocated fails the test.
     Result run(const std::vector<std::string> &host_options, const std::string &keys,
                const std::vector<std::string> &program_args,
                const std::map<std::string, std::string> &env = {
@@ -75,7 +78,7 @@ class Drive {
         args.push_back("--");
         args.insert(args.end(), program_args.begin(), program_args.end());
         test_support::CStrings argv(std::move(args));
-        std::vector<std::string> env_strings;
+        std::vector<std::string> env_strings{"KXSETENV_CHECK_END=1"};
         for (auto &[k, v] : env)
             env_strings.push_back(k + "=" + v);
         test_support::CStrings envp(std::move(env_strings));
@@ -83,8 +86,11 @@ class Drive {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         std::string out_path = (root_ / "stdout.txt").string();
+        std::string err_path = (root_ / "stderr.txt").string();
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid;
         Result r;
@@ -97,6 +103,9 @@ class Drive {
         waitpid(pid, &status, 0);
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         r.out = read_file(out_path);
+        r.err = read_file(err_path);
+        if (r.err.find("kxsetenv: machine: ") != std::string::npos)
+            ADD_FAILURE() << r.err;
         r.screens = test_support::parse_snapshots(read_file(root_ / "screens.txt"));
         r.trace = test_support::lines_of(read_file(root_ / "trace.txt"));
         return r;

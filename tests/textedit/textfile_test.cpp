@@ -214,6 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"CtrlZInSecondPiece", across_piece("END\x1A\r\nJUNK"),
                   std::string(TEXT_FILE_PIECE - 1, 'x') + "\nEND",
                   std::string(TEXT_FILE_PIECE - 1, 'x') + "\r\nEND"},
+        // The Ctrl-Z in the first piece, a whole piece after it.
+        RoundTrip{"CtrlZBeforeTheLastPiece", "A\r\n\x1A" + std::string(TEXT_FILE_PIECE, 'J'), "A\n",
+                  "A\r\n"},
         RoundTrip{"SixtyKilobytes", big_crlf(60000), memory_form(big_crlf(60000)), big_crlf(60000)},
         RoundTrip{"LargestLoadable", std::string(65534, 'y'), std::string(65534, 'y'),
                   std::string(65534, 'y')}));

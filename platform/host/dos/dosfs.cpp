@@ -74,11 +74,13 @@ int free_handle() {
     return -1;
 }
 
-uint16_t take_handle(Fd fd, uint8_t access, int drive, const struct stat &st, Fd folder) {
+uint16_t take_handle(Fd fd, uint8_t access, int drive, const struct stat &st, Fd folder,
+                     const char *path) {
     int h = free_handle();
     OpenFile &f = state().files[size_t(h)];
     f = OpenFile{};
     f.used = true;
+    f.path = path;
     f.fd = fd.release();
     f.folder_fd = folder.release();
     f.access = access;
@@ -260,6 +262,19 @@ std::vector<uint16_t> dos_open_files() {
     return r;
 }
 
+std::vector<uint16_t> dos_files_never_closed() {
+    std::vector<uint16_t> r;
+    for (uint16_t h : dos_open_files())
+        if (!state().files[h].close_failed)
+            r.push_back(h);
+    return r;
+}
+
+std::string dos_file_path(uint16_t handle) {
+    const OpenFile *f = handle < kHandles ? &state().files[handle] : nullptr;
+    return f && f->used ? f->path : std::string();
+}
+
 }  // namespace host
 
 // ---- the DOS services ----
@@ -378,7 +393,8 @@ bool create_file(DosCall kind, const char *service, const char *path, uint16_t a
     if (attr & DOS_ATTR_READ_ONLY)
         sys::chmod_fd(fd.get(), mode_for(st.st_mode, DOS_ATTR_READ_ONLY));
     set_extra(st.st_dev, st.st_ino, uint8_t(attr | DOS_ATTR_ARCHIVE));
-    uint16_t h = take_handle(std::move(fd), DOS_OPEN_READ_WRITE, p.drive, st, std::move(folder));
+    uint16_t h =
+        take_handle(std::move(fd), DOS_OPEN_READ_WRITE, p.drive, st, std::move(folder), path);
     *handle = h;
     call.record().handle = h;
     return call.succeed();
@@ -421,7 +437,7 @@ bool dos_open(const char *path, uint8_t access, uint16_t *handle, uint16_t *err)
     if (uint16_t e = retry_reads(
             p.drive, [&] { return open_file(r, flags, mode != DOS_OPEN_READ, fd, st); }))
         return call.fail(e, err);
-    uint16_t h = take_handle(std::move(fd), mode, p.drive, st, Fd());
+    uint16_t h = take_handle(std::move(fd), mode, p.drive, st, Fd(), path);
     *handle = h;
     call.record().handle = h;
     return call.succeed();
@@ -431,8 +447,11 @@ bool dos_close(uint16_t handle, uint16_t *err) {
     using namespace host::dosfs_impl;
     Call call(host::DosCall::close, nullptr, nullptr, handle);
     OpenFile *f = nullptr;
-    if (auto e = take_file(call, handle, f))
+    if (auto e = take_file(call, handle, f)) {
+        if (f)
+            f->close_failed = true;
         return call.fail(*e, err);
+    }
     int fd = f->device ? -1 : std::exchange(f->fd, -1);
     close_file(*f);
     if (fd >= 0 && ::close(fd) != 0)

@@ -341,5 +341,12 @@ long dosfs_syscall_count(const char *name);
 // ---- handles ----
 // File handles now open (the standard devices not counted), ascending.
 std::vector<uint16_t> dos_open_files();
+// Of those, the handles that no close was asked for: a close that failed
+// (a fault made it fail, which leaves the handle open here) is left out,
+// as DOS gives no failure of a close but for a handle that is not open.
+std::vector<uint16_t> dos_files_never_closed();
+// The path the create or open of an open file handle named, as the program
+// gave it; empty for a standard device or a handle not open.
+std::string dos_file_path(uint16_t handle);
 
 }  // namespace host

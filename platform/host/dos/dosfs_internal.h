@@ -78,9 +78,11 @@ struct OpenFile {
     int fd = -1;
     int folder_fd = -1;  // made by create: the folder that holds it, for commit
     uint8_t access = DOS_OPEN_READ;
-    int drive = 0;  // 0 = A
+    int drive = 0;     // 0 = A
+    std::string path;  // as the create or open named it
     uint32_t pos = 0;
     bool written = false;
+    bool close_failed = false;  // a close of it failed, which left it open
     dev_t dev = 0;
     ino_t ino = 0;
 };

@@ -1,19 +1,29 @@
 // The program's heap on the host: the C heap, counted, with one allocation
 // (or every one from some allocation on) made to fail on request, and a
 // record of live blocks so that a block freed twice or never allocated is
-// caught at once.
+// caught at once, and the blocks a run leaves are known at its end.
+#include <algorithm>
 #include <cstdlib>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/host/pc/state.h"
 
 namespace {
 
+struct Block {
+    size_t size = 0;
+    long run = 0;     // the start() it was allocated after
+    long serial = 0;  // its place in the order of allocation
+};
+
 struct Heap {
     long fail_countdown = 0;  // 0: no failure waiting
     bool persistent = false;  // the failure, once due, stays
     long allocations = 0;
-    std::unordered_set<void *> live;
+    long run = 0;  // start()s so far
+    long serial = 0;
+    std::unordered_map<void *, Block> live;
 };
 
 Heap &heap() {
@@ -37,6 +47,11 @@ void set_fault(long nth, bool persistent) {
     heap().persistent = persistent;
 }
 
+void note_live(void *block, size_t size) {
+    Heap &h = heap();
+    h.live[block] = Block{size, h.run, ++h.serial};
+}
+
 }  // namespace
 
 namespace host {
@@ -46,6 +61,7 @@ namespace detail {
 void heap_reset() {
     set_fault(0, false);
     heap().allocations = 0;
+    ++heap().run;
 }
 }  // namespace detail
 
@@ -65,6 +81,19 @@ long heap_live_blocks() {
     return long(heap().live.size());
 }
 
+std::vector<size_t> heap_blocks_of_run() {
+    const Heap &h = heap();
+    std::vector<std::pair<long, size_t>> found;
+    for (const auto &[address, block] : h.live)
+        if (block.run == h.run)
+            found.emplace_back(block.serial, block.size);
+    std::sort(found.begin(), found.end());
+    std::vector<size_t> sizes;
+    for (const auto &[serial, size] : found)
+        sizes.push_back(size);
+    return sizes;
+}
+
 }  // namespace host
 
 // A size of 0 is taken as 1, so that a null result always means no memory
@@ -74,7 +103,7 @@ void *host_heap_malloc(size_t size) noexcept {
         return nullptr;
     void *block = std::malloc(size ? size : 1);
     if (block)
-        heap().live.insert(block);
+        note_live(block, size);
     return block;
 }
 
@@ -85,13 +114,21 @@ void *host_heap_realloc(void *block, size_t size) noexcept {
         return nullptr;
     // The old block leaves the live set before realloc sees it, so its
     // address is never used once realloc may have freed it.
-    if (block)
+    // A moved block keeps its place in the order and the run it came from.
+    Block kept{};
+    if (block) {
+        kept = heap().live[block];
         heap().live.erase(block);
+    }
     void *moved = std::realloc(block, size ? size : 1);
-    if (moved)
-        heap().live.insert(moved);
-    else if (block)
-        heap().live.insert(block);  // a failed realloc leaves the block as it was
+    if (moved && block) {
+        kept.size = size;
+        heap().live[moved] = kept;
+    } else if (moved) {
+        note_live(moved, size);
+    } else if (block) {
+        heap().live[block] = kept;  // a failed realloc leaves the block as it was
+    }
     return moved;
 }
 

@@ -175,6 +175,9 @@ std::string snapshot_text(int n, bool exit);  // the --screens format
 void heap_fail_at(long nth);  // the nth allocation from now fails, once (1 = next); 0 = never
 long heap_allocations();      // allocations (malloc and realloc) since start()
 long heap_live_blocks();      // blocks allocated and not yet freed, since the process began
+// The sizes of the blocks allocated since start() and not yet freed, in the
+// order they were allocated (a realloc keeps a block's place).
+std::vector<size_t> heap_blocks_of_run();
 
 // A fault that stays: every allocation from the nth from now on fails.
 // Either call replaces the fault set before; start() forgets it.
