@@ -97,8 +97,11 @@ ASSERT(__heap_start <= __heap_end, "the data does not fit its 64 KiB segment")
 /* What the text's block may take, rounded down to the heap's even sizes,
  * less a terminator and the edit room; 0 when the heap is smaller than what
  * it must hold besides the file (tested by a sum, since the linker's
- * arithmetic has no negative numbers).  No file larger than the load takes
- * on either target, TEXT_FILE_LARGEST. */
+ * arithmetic has no negative numbers), and never above the 16-bit limit,
+ * TEXT_FILE_LARGEST.  The program reads this figure as its own limit
+ * (largest_startup_file(), platform/dos/dos.cpp): the load refuses a larger
+ * file, and an edit whose file would be larger is refused before the save,
+ * so that every file a run writes the next run takes. */
 __largest_startup_file =
     __heap_end - __heap_start >= HEAP_BESIDE_TEXT + 1 + TEXT_EDIT_ROOM + 1
         ? MIN(((__heap_end - __heap_start - HEAP_BESIDE_TEXT) & ~1) - 1 - TEXT_EDIT_ROOM,

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/host/pc/state.h"
+#include "textedit/startup_file.h"
 
 namespace {
 
@@ -86,4 +87,9 @@ void host_heap_free(void *block) noexcept {
     if (!heap().live.erase(block))
         host::detail::fatal("free of %p, which is not a live heap block", block);
     std::free(block);
+}
+
+// The host's heap holds any start-up file of 16-bit size.
+uint16_t largest_startup_file(void) {
+    return TEXT_FILE_LARGEST;
 }
