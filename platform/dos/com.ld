@@ -107,7 +107,10 @@ __largest_startup_file =
         ? MIN(((__heap_end - __heap_start - HEAP_BESIDE_TEXT) & ~1) - 1 - TEXT_EDIT_ROOM,
               TEXT_FILE_LARGEST)
         : 0;
+/* A file of the required size in CR LF lines grows by less than
+ * TEXT_EDIT_ROOM in its edit (the SET line, its CR LF and one before it),
+ * and what the save writes must be a file the next run takes. */
 #if defined(KX_REQUIRE_STARTUP_FILE)
-ASSERT(__largest_startup_file >= DOS_REQUIRED_STARTUP_FILE_SIZE,
+ASSERT(__largest_startup_file >= DOS_REQUIRED_STARTUP_FILE_SIZE + TEXT_EDIT_ROOM,
        "the heap cannot hold and edit a start-up file of the required size")
 #endif
