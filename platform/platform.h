@@ -282,15 +282,14 @@ void io_pause(void);
  * libraries alone (CMakeLists.txt), so that the host's own code and the C++
  * runtime keep the C library's. */
 
-/* The largest start-up file, in bytes on disk, that a run loads and edits:
- * the load refuses a larger one, and an edit whose file would be larger is
- * refused before the save, so that every file the program writes loads
- * again.  On DOS the heap bounds it: the link's figure
- * __largest_startup_file (platform/dos/com.ld), which the build reports.
- * On the host, whose heap is no bound, it is TEXT_FILE_LARGEST
- * (textedit/startup_file.h), which also caps the link's figure.  A function
- * rather than the link's symbol, so that the core reads one fact the same
- * way on both targets and the symbol stays the DOS side's. */
-uint16_t largest_startup_file(void);
+/* The largest start-up file, in bytes on disk, that the heap holds and
+ * edits with what the save takes beside it: on DOS the link's figure,
+ * __largest_startup_file (platform/dos/com.ld), which the build reports;
+ * on the host, whose heap holds any file of 16-bit size, UINT16_MAX.  The
+ * core's limit is the smaller of this and its own 16-bit one
+ * (largest_startup_file(), textedit/textedit.h).  A function rather than
+ * the link's symbol, so that the core reads it the same way on both targets
+ * and the symbol stays the DOS side's. */
+uint16_t heap_largest_startup_file(void);
 
 #endif

@@ -18,8 +18,8 @@
 
 /* The largest file, in bytes on disk, that a block of 16-bit size holds
  * with its terminator: the host's limit for the load and the edit, and the
- * cap of the DOS link's smaller one, the heap's.  The core reads whichever
- * holds through largest_startup_file() (platform/platform.h). */
+ * cap of the DOS link's smaller one, the heap's.  The load and the edit
+ * take the smaller of the two, largest_startup_file() (textedit.h). */
 #define TEXT_FILE_LARGEST 0xFFFE
 
 /* The extensions of a replaced file's siblings: the new contents until they

@@ -113,6 +113,11 @@ extern const char backup_extension[];
 /* Pieces in which the file is read and written. */
 enum { TEXT_FILE_PIECE = 16384 };
 
+/* The largest file, in bytes on disk, that load_text_file takes and an edit
+ * may write, so that every file a save writes loads again: TEXT_FILE_LARGEST,
+ * or less where the heap holds less (DOS, heap_largest_startup_file()). */
+uint16_t largest_startup_file(void);
+
 /* Reads the file at `path` in text mode (CR LF becomes LF, a Ctrl-Z ends
  * the text) into a new text buffer and stores it in *buffer.
  * TEXT_DONE loaded; TEXT_NOT_FOUND the file cannot be opened; TEXT_NO_MEMORY

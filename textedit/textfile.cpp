@@ -9,6 +9,11 @@ enum { CTRL_Z = 0x1A };
 /* Used for writing when the heap cannot spare a whole piece. */
 static char spare_piece[128];
 
+uint16_t largest_startup_file(void) {
+    uint16_t heap = heap_largest_startup_file();
+    return heap < TEXT_FILE_LARGEST ? heap : (uint16_t)TEXT_FILE_LARGEST;
+}
+
 int16_t load_text_file(const char *path, TextBuffer *buffer) {
     if (buffer == 0) {
         return TEXT_FAILED;

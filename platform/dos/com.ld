@@ -99,9 +99,10 @@ ASSERT(__heap_start <= __heap_end, "the data does not fit its 64 KiB segment")
  * it must hold besides the file (tested by a sum, since the linker's
  * arithmetic has no negative numbers), and never above the 16-bit limit,
  * TEXT_FILE_LARGEST.  The program reads this figure as its own limit
- * (largest_startup_file(), platform/dos/dos.cpp): the load refuses a larger
- * file, and an edit whose file would be larger is refused before the save,
- * so that every file a run writes the next run takes. */
+ * (heap_largest_startup_file() in platform/dos/dos.cpp, which the core's
+ * largest_startup_file() takes): the load refuses a larger file, and an
+ * edit whose file would be larger is refused before the save, so that
+ * every file a run writes the next run takes. */
 __largest_startup_file =
     __heap_end - __heap_start >= HEAP_BESIDE_TEXT + 1 + TEXT_EDIT_ROOM + 1
         ? MIN(((__heap_end - __heap_start - HEAP_BESIDE_TEXT) & ~1) - 1 - TEXT_EDIT_ROOM,

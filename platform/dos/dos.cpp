@@ -618,7 +618,7 @@ void io_pause(void) {
 /* ---- heap ------------------------------------------------------------- */
 
 /* The link's figure, an absolute symbol, taken as a plain number. */
-uint16_t largest_startup_file(void) {
+uint16_t heap_largest_startup_file(void) {
     uint32_t largest;
     asm("movl $__largest_startup_file, %0" : "=r"(largest));
     return (uint16_t)largest;

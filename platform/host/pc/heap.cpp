@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "platform/host/pc/state.h"
-#include "textedit/startup_file.h"
 
 namespace {
 
@@ -90,6 +89,6 @@ void host_heap_free(void *block) noexcept {
 }
 
 // The host's heap holds any start-up file of 16-bit size.
-uint16_t largest_startup_file(void) {
-    return TEXT_FILE_LARGEST;
+uint16_t heap_largest_startup_file(void) {
+    return UINT16_MAX;
 }
