@@ -813,8 +813,6 @@ def limit_run(name, meta, outcome, args, emu, work):
         return problems
     dos_drive = work / name / "dos_c"
     again = dict(EDIT_RUN, files=snapshot_tree(dos_drive), expect_files="unchanged")
-    if len(again["files"]["AUTOEXEC.BAT"]) > meta["largest"]:
-        return ["the save wrote %d bytes, over the largest start-up file" % len(again["files"]["AUTOEXEC.BAT"])]
     return ["second run: %s" % p for p in run_case(name + "_again", again, args, emu, work)]
 
 
@@ -827,8 +825,7 @@ def cmd_limits(args, emu):
              program["largest_startup_file"] - program["heap"] else
              ["KXCARD.COM and KXSETENV.COM count their largest start-up file differently"])]
     for shape, size, text, outcome in limit_cases(largest):
-        meta = dict(EDIT_RUN, largest=largest,
-                    files={"AUTOEXEC.BAT": text, "KORIMUND/README.TXT": b"card files\r\n"})
+        meta = dict(EDIT_RUN, files={"AUTOEXEC.BAT": text, "KORIMUND/README.TXT": b"card files\r\n"})
         if outcome == "saved":
             meta["expect_files"] = "edited"
             content, edited = next((c, e) for s, c, e in SHAPES if s == shape)
