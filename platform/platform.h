@@ -293,4 +293,14 @@ void io_pause(void);
  * libraries alone (CMakeLists.txt), so that the host's own code and the C++
  * runtime keep the C library's. */
 
+/* The largest start-up file, in bytes on disk, that the heap holds and
+ * edits with what the save takes beside it: on DOS the link's figure,
+ * __largest_startup_file (platform/dos/com.ld), which the build reports;
+ * on the host, whose heap holds any file of 16-bit size, UINT16_MAX.  The
+ * core's limit is the smaller of this and its own 16-bit one
+ * (largest_startup_file(), textedit/textedit.h).  A function rather than
+ * the link's symbol, so that the core reads it the same way on both targets
+ * and the symbol stays the DOS side's. */
+uint16_t heap_largest_startup_file(void);
+
 #endif

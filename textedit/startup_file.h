@@ -16,10 +16,10 @@
  * whole SET line (at most 104 bytes) and a line feed before it. */
 #define TEXT_EDIT_ROOM 128
 
-/* The largest file, in bytes on disk, that the load takes: its text and a
- * terminator must fit one block of 16-bit size.  An edit whose file would
- * be larger is refused before the save, so that every file the program
- * writes loads again. */
+/* The largest file, in bytes on disk, that a block of 16-bit size holds
+ * with its terminator: the host's limit for the load and the edit, and the
+ * cap of the DOS link's smaller one, the heap's.  The load and the edit
+ * take the smaller of the two, largest_startup_file() (textedit.h). */
 #define TEXT_FILE_LARGEST 0xFFFE
 
 /* The extensions of a replaced file's siblings: the new contents until they

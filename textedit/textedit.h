@@ -131,11 +131,16 @@ extern const char backup_extension[];
 /* Pieces in which the file is read and written. */
 enum { TEXT_FILE_PIECE = 16384 };
 
+/* The largest file, in bytes on disk, that load_text_file takes and an edit
+ * may write, so that every file a save writes loads again: TEXT_FILE_LARGEST,
+ * or less where the heap holds less (DOS, heap_largest_startup_file()). */
+uint16_t largest_startup_file(void);
+
 /* Reads the file at `path` in text mode (CR LF becomes LF, a Ctrl-Z ends
  * the text) into a new text buffer and stores it in *buffer, with the mark
  * of every byte the file holds (past a Ctrl-Z too).
  * TEXT_DONE loaded; TEXT_NOT_FOUND the file cannot be opened; TEXT_NO_MEMORY
- * no memory, or the file is over TEXT_FILE_LARGEST bytes; TEXT_FAILED a read
+ * no memory, or the file is over largest_startup_file() bytes; TEXT_FAILED a read
  * failed, the file holds a NUL byte (which would end its text early and
  * lose the rest on the next save), or `buffer` is null.  On failure *buffer
  * is left as it was. */
@@ -191,7 +196,7 @@ int16_t save_text_file(const char *path, TextBuffer *buffer, uint16_t flag);
 
 /* True when the file save_text_file(path, ...) writes for `text` (every
  * line end as CR LF) is one load_text_file takes again, of at most
- * TEXT_FILE_LARGEST bytes, and the heap has room for what the save takes
+ * largest_startup_file() bytes, and the heap has room for what the save takes
  * beside the text (its two file names): so that a text the next run could
  * not load, or one too large for the heap, is refused before the user is
  * told it will be saved. */

@@ -9,6 +9,11 @@ enum { CTRL_Z = 0x1A };
 /* Used for writing when the heap cannot spare a whole piece. */
 static char spare_piece[128];
 
+uint16_t largest_startup_file(void) {
+    uint16_t heap = heap_largest_startup_file();
+    return heap < TEXT_FILE_LARGEST ? heap : (uint16_t)TEXT_FILE_LARGEST;
+}
+
 int16_t load_text_file(const char *path, TextBuffer *buffer) {
     if (buffer == 0) {
         return TEXT_FAILED;
@@ -34,7 +39,9 @@ int16_t load_text_file(const char *path, TextBuffer *buffer) {
         dos_close(handle, &err);
         return TEXT_FAILED;
     }
-    if (length > TEXT_FILE_LARGEST) {
+    /* Over the largest file a run takes and edits (on DOS, what the heap
+     * holds): refused as a file there is no memory for. */
+    if (length > largest_startup_file()) {
         dos_close(handle, &err);
         return TEXT_NO_MEMORY;
     }
@@ -295,12 +302,13 @@ static bool create_empty(const char *path, FileMark *mark) {
 
 bool save_has_room(const char *path, const char *text) {
     /* The file as the save writes it, every line end CR LF, must load again. */
+    uint32_t largest = largest_startup_file();
     uint32_t length = 0;
     FileFormReader reader = {text, false};
-    for (char c; length <= TEXT_FILE_LARGEST && next_file_byte(&reader, &c);) {
+    for (char c; length <= largest && next_file_byte(&reader, &c);) {
         ++length;
     }
-    if (length > TEXT_FILE_LARGEST) {
+    if (length > largest) {
         return false;
     }
     /* The same blocks in the same order as the save takes them, so that

@@ -97,14 +97,21 @@ ASSERT(__heap_start <= __heap_end, "the data does not fit its 64 KiB segment")
 /* What the text's block may take, rounded down to the heap's even sizes,
  * less a terminator and the edit room; 0 when the heap is smaller than what
  * it must hold besides the file (tested by a sum, since the linker's
- * arithmetic has no negative numbers).  No file larger than the load takes
- * on either target, TEXT_FILE_LARGEST. */
+ * arithmetic has no negative numbers), and never above the 16-bit limit,
+ * TEXT_FILE_LARGEST.  The program reads this figure as its own limit
+ * (heap_largest_startup_file() in platform/dos/dos.cpp, which the core's
+ * largest_startup_file() takes): the load refuses a larger file, and an
+ * edit whose file would be larger is refused before the save, so that
+ * every file a run writes the next run takes. */
 __largest_startup_file =
     __heap_end - __heap_start >= HEAP_BESIDE_TEXT + 1 + TEXT_EDIT_ROOM + 1
         ? MIN(((__heap_end - __heap_start - HEAP_BESIDE_TEXT) & ~1) - 1 - TEXT_EDIT_ROOM,
               TEXT_FILE_LARGEST)
         : 0;
+/* A file of the required size in CR LF lines grows by less than
+ * TEXT_EDIT_ROOM in its edit (the SET line, its CR LF and one before it),
+ * and what the save writes must be a file the next run takes. */
 #if defined(KX_REQUIRE_STARTUP_FILE)
-ASSERT(__largest_startup_file >= DOS_REQUIRED_STARTUP_FILE_SIZE,
+ASSERT(__largest_startup_file >= DOS_REQUIRED_STARTUP_FILE_SIZE + TEXT_EDIT_ROOM,
        "the heap cannot hold and edit a start-up file of the required size")
 #endif

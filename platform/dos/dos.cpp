@@ -631,3 +631,12 @@ void cpu_enable_interrupts(void) {
 void io_pause(void) {
     asm volatile("jmp 1f\n1:\tjmp 2f\n2:" ::: "memory");
 }
+
+/* ---- heap ------------------------------------------------------------- */
+
+/* The link's figure, an absolute symbol, taken as a plain number. */
+uint16_t heap_largest_startup_file(void) {
+    uint32_t largest;
+    asm("movl $__largest_startup_file, %0" : "=r"(largest));
+    return (uint16_t)largest;
+}

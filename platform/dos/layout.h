@@ -16,8 +16,9 @@
 #define DOS_HEAP_GROWTH_RESERVE 160
 #define DOS_HEAP_BLOCK_OVERHEAD 2
 
-/* KXSETENV.COM takes and edits a start-up file of at least this many bytes
- * on disk: its link fails below it.  The test programs only report theirs. */
+/* KXSETENV.COM takes and edits a start-up file of this many bytes on disk
+ * in CR LF lines, and the next run takes the file the edit writes: its link
+ * fails below that.  The test programs only report their largest file. */
 #define DOS_REQUIRED_STARTUP_FILE_SIZE 49152
 
 #endif

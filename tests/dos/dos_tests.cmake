@@ -66,8 +66,9 @@ add_custom_target(kx_dos_test_programs DEPENDS ${kx_dos_test_targets})
 # (freedos_tests.cmake):
 #   *_runtime  RTEST.COM, the runtime's own checks;
 #   *_screens  every case of tests/dos/cases against the host build;
-#   *_limits   start-up files of the reported largest size in every shape of
-#              edit, and one byte more;
+#   *_limits   start-up files around the reported largest size in every
+#              shape of edit: what the save writes within it is saved and
+#              taken by a second run, the rest refused untouched;
 #   *_guards   the processor, DOS version and memory guards.
 # dos_ports needs no emulator: KXSETENV.COM holds no port instruction outside
 # the seam's port functions.  dos_key_script needs neither: the harness reads

@@ -9,9 +9,11 @@
       the screens compared cell for cell, attributes and cursor included, and
       the drive folders compared file by file afterwards.
   run_dosbox.py limits --emulator E --dos-dir build/dos --host build/kxsetenv
-      Start-up files of exactly the largest size the build reports, in every
-      shape of edit, are edited as on the host; one byte more is refused with
-      the access error and left untouched.
+      Start-up files around the largest size the build reports, in every
+      shape of edit: a file whose edit is at most that size is saved as on
+      the host and a second run takes it; an edit over it, and a file one
+      byte over it, are refused with the access error before the
+      confirmation box and left untouched.
   run_dosbox.py guards --emulator E --dos-dir build/dos --host build/kxsetenv
       The start-up guards: on an 8086 and a 286 (DOSBox-X only), on DOS 2.11
       and 3.0 and with a paragraph less memory than it needs (LOWMEM.COM
@@ -452,6 +454,8 @@ def padded_text_file(content, size):
 
 
 ERROR_TEXT = "Error in accessing C:\\AUTOEXEC.BAT"
+# The title of the box that says the setting goes into the file.
+CONFIRMATION_TEXT = "Settings OK"
 
 
 def start_command(program, memory, args, drive):
@@ -651,13 +655,18 @@ def compare_runs(meta, keys, emu, before, host, dos, dos_drive):
 
     compared = list(zip(host_screens, dos_screens))
     if refused:
-        # The host takes any file; DOS must stop at the load with the error
-        # box, and up to there the runs are the same.
+        # The host takes the file; DOS must refuse it with the error box in
+        # place of the confirmation box, never after it, and up to there the
+        # runs are the same.
         at = next((n for n, ds in enumerate(dos_screens) if any(ERROR_TEXT in row for row in ds.text)),
                   None)
         if at is None:
             problems.append("no screen shows %r" % ERROR_TEXT)
             at = 0
+        elif at >= len(host_screens) or not any(CONFIRMATION_TEXT in row for row in host_screens[at][0].text):
+            problems.append("the error box is not where the host shows the confirmation box")
+        if any(CONFIRMATION_TEXT in row for ds in dos_screens for row in ds.text):
+            problems.append("DOS showed the confirmation box")
         compared = compared[:at]
     elif len(host_screens) != len(dos_screens):
         problems.append("host wrote %d screens, %s %d" % (len(host_screens), emu.name, len(dos_screens)))
@@ -778,9 +787,15 @@ EDIT_RUN = {"program": "KXCARD.COM", "card": "base=2AD6", "args": "C:\\KORIMUND"
 SETTING = b"SET KORIMUNDX=C:\\KORIMUND A2AD6 I10"
 
 # Every shape of edit: the file's own lines (padded in front to the size) and
-# the text the edit makes of them.
+# the text the edit makes of them.  Each file the save writes is larger but
+# one: a changed value of the same length, in CR LF lines.  Its twin in LF
+# lines grows by the CR the save puts before each LF.
 SHAPES = [
     ("replace", b"@ECHO OFF\r\nSET KORIMUNDX=C:\\OLD A300 I5\r\nPROMPT $P$G\r\n",
+     b"@ECHO OFF\r\n" + SETTING + b"\r\nPROMPT $P$G\r\n"),
+    ("replace_same_length", b"@ECHO OFF\r\nSET KORIMUNDX=C:\\KORIMUND A0300 I10\r\nPROMPT $P$G\r\n",
+     b"@ECHO OFF\r\n" + SETTING + b"\r\nPROMPT $P$G\r\n"),
+    ("replace_same_length_lf", b"@ECHO OFF\nSET KORIMUNDX=C:\\KORIMUND A0300 I10\nPROMPT $P$G\n",
      b"@ECHO OFF\r\n" + SETTING + b"\r\nPROMPT $P$G\r\n"),
     ("after_last_set_without_line_end", b"@ECHO OFF\r\nSET PATH=C:\\DOS",
      b"@ECHO OFF\r\nSET PATH=C:\\DOS\r\n" + SETTING + b"\r\n"),
@@ -789,6 +804,41 @@ SHAPES = [
     ("at_start_without_set", b"@ECHO OFF\r\nPROMPT $P$G\r\n",
      SETTING + b"\r\n@ECHO OFF\r\nPROMPT $P$G\r\n"),
 ]
+assert len(SHAPES[1][1]) == len(SHAPES[1][2]), "the same-length value is as long as the setting"
+
+
+def edited_file(shape, content, edited, pad):
+    """The file the save writes for the shape's file padded with `pad` in front."""
+    # The insertion at the start goes before the padding too.
+    return SETTING + b"\r\n" + pad + content if shape == "at_start_without_set" else pad + edited
+
+
+def limit_cases(largest):
+    """(shape, size, file, what the run does) for every shape: the largest file
+    whose edit the next run still takes ("saved"), the file one byte larger and
+    the file of the largest size, whose edits would be over it ("over"), and
+    one byte more than the load takes ("over_load")."""
+    cases = []
+    for shape, content, edited in SHAPES:
+        growth = len(edited_file(shape, content, edited, b"")) - len(content)
+        sizes = {largest - growth: "saved", largest - growth + 1: "over", largest: "over",
+                 largest + 1: "over_load"}
+        if growth == 0:
+            sizes[largest] = "saved"
+        for size, outcome in sorted(sizes.items()):
+            cases.append((shape, size, padded_text_file(content, size), outcome))
+    return cases
+
+
+def limit_run(name, meta, outcome, args, emu, work):
+    """One file of cmd_limits: the run, and after a save a second run on the
+    drive the DOS run left, which must take the file and change nothing."""
+    problems = run_case(name, meta, args, emu, work)
+    if outcome != "saved" or problems:
+        return problems
+    dos_drive = work / name / "dos_c"
+    again = dict(EDIT_RUN, files=snapshot_tree(dos_drive), expect_files="unchanged")
+    return ["second run: %s" % p for p in run_case(name + "_again", again, args, emu, work)]
 
 
 def cmd_limits(args, emu):
@@ -799,24 +849,24 @@ def cmd_limits(args, emu):
     jobs = [("same_model", lambda: [] if largest - limits["heap"] ==
              program["largest_startup_file"] - program["heap"] else
              ["KXCARD.COM and KXSETENV.COM count their largest start-up file differently"])]
-    for shape, content, edited in SHAPES:
-        for extra in (0, 1):
-            size = largest + extra
-            meta = dict(EDIT_RUN, files={"AUTOEXEC.BAT": padded_text_file(content, size),
-                                         "KORIMUND/README.TXT": b"card files\r\n"})
-            if extra:
-                # The text fits the heap but leaves no room for the save's
-                # names: the error box comes where the confirmation would,
-                # and takes its Enter.
-                meta["refused"] = True
-            else:
-                meta["expect_files"] = "edited"
-                pad = meta["files"]["AUTOEXEC.BAT"][:size - len(content)]
-                # The insertion at the start goes before the padding too.
-                meta["expect_text"] = (SETTING + b"\r\n" + pad + content
-                                       if shape == "at_start_without_set" else pad + edited)
-            name = "%s_%d%s" % (shape, size, " (one byte more)" if extra else "")
-            jobs.append((name, (lambda n=name, m=meta: run_case(n.split()[0], m, args, emu, work))))
+    for shape, size, text, outcome in limit_cases(largest):
+        meta = dict(EDIT_RUN, files={"AUTOEXEC.BAT": text, "KORIMUND/README.TXT": b"card files\r\n"})
+        if outcome == "saved":
+            meta["expect_files"] = "edited"
+            content, edited = next((c, e) for s, c, e in SHAPES if s == shape)
+            meta["expect_text"] = edited_file(shape, content, edited, text[:size - len(content)])
+        else:
+            # The host takes the file and saves it.  DOS refuses it, at the
+            # load (one byte more than it takes) or before the confirmation
+            # box (an edit over the limit): the error box comes where the
+            # confirmation would, takes its Enter, and the drive is left as
+            # it was.
+            meta["refused"] = True
+        label = {"saved": " (saved, loaded again)", "over": " (edit over the limit)",
+                 "over_load": " (one byte more than the load takes)"}[outcome]
+        name = "%s_%d%s" % (shape, size, label)
+        jobs.append((name, (lambda n=name.split()[0], m=meta, o=outcome:
+                            limit_run(n, m, o, args, emu, work))))
     status = run_all(jobs, args.jobs)
     done_with(args, work)
     return status

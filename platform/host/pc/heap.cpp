@@ -139,3 +139,8 @@ void host_heap_free(void *block) noexcept {
         host::detail::fatal("free of %p, which is not a live heap block", block);
     std::free(block);
 }
+
+// The host's heap holds any start-up file of 16-bit size.
+uint16_t heap_largest_startup_file(void) {
+    return UINT16_MAX;
+}
