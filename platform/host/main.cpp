@@ -149,14 +149,12 @@ DosboxWatch watch_dosbox_drive(const host::Options &options) {
     const char *comspec = std::getenv("COMSPEC");
     if (comspec && std::isalpha(static_cast<unsigned char>(comspec[0])) && comspec[1] == ':')
         watch.drive = static_cast<char>(std::toupper(static_cast<unsigned char>(comspec[0])));
-    for (const auto &[letter, folder] : options.dosbox.drives) {
+    for (const auto &drive : options.dosbox.drives) {
         const auto &given = options.config.drives;
-        const bool from_conf = std::any_of(given.begin(), given.end(), [&](const auto &d) {
-            return d.first == letter && d.second == folder;
-        });
-        if (letter == watch.drive && from_conf) {
+        const bool from_conf = std::find(given.begin(), given.end(), drive) != given.end();
+        if (drive.first == watch.drive && from_conf) {
             watch.conf = &options.dosbox;
-            watch.path = startup_file_in(folder);
+            watch.path = startup_file_in(drive.second);
             watch.existed = read_whole(watch.path, watch.before);
         }
     }

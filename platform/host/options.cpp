@@ -340,11 +340,11 @@ bool is_host_option(const std::string &arg) {
 // Drive C, when no --drive C gives it: the DOSBox configuration's, or the
 // current directory when it looks like a DOS drive.
 bool add_drives_not_given(Options &o, std::string &error) {
-    for (const auto &[letter, folder] : o.dosbox.drives) {
+    for (const auto &drive : o.dosbox.drives) {
         const bool given = std::any_of(o.config.drives.begin(), o.config.drives.end(),
-                                       [&](const auto &d) { return d.first == letter; });
+                                       [&](const auto &d) { return d.first == drive.first; });
         if (!given)
-            o.config.drives.emplace_back(letter, folder);
+            o.config.drives.push_back(drive);
     }
     const bool has_c = std::any_of(o.config.drives.begin(), o.config.drives.end(),
                                    [](const auto &d) { return d.first == 'C'; });
