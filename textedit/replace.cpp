@@ -27,19 +27,6 @@ size_t sibling_name_size(const char *path, const char *extension) {
     return strlen(path) + strlen(extension) + 1;
 }
 
-bool remove_file(const char *path) {
-    uint16_t attr = 0;
-    uint16_t err = 0;
-    if (!dos_get_attributes(path, &attr, &err)) {
-        return err == DOS_ERR_FILE_NOT_FOUND;
-    }
-    if ((attr & DOS_ATTR_READ_ONLY) &&
-        !dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err)) {
-        return false;
-    }
-    return dos_delete(path, &err);
-}
-
 bool commit_and_close(uint16_t handle) {
     uint16_t err = 0;
     bool committed = dos_commit(handle, &err);
@@ -91,9 +78,8 @@ bool mark_to_end(FileMark *mark, uint16_t handle) {
     /* A heap piece when the heap has one, else a small one of the stack. */
     enum { LARGE = 16384, SMALL = 128 };
     char small[SMALL];
-    char *large = (char *)malloc(LARGE);
-    char *piece = large != 0 ? large : small;
-    uint16_t capacity = large != 0 ? (uint16_t)LARGE : (uint16_t)SMALL;
+    uint16_t capacity = 0;
+    char *piece = (char *)take_piece(LARGE, small, (uint16_t)sizeof small, &capacity);
     bool ok = true;
     for (;;) {
         uint16_t done = 0;
@@ -107,7 +93,7 @@ bool mark_to_end(FileMark *mark, uint16_t handle) {
         }
         mark_bytes(mark, piece, done);
     }
-    free(large);
+    give_piece(piece, small);
     return ok;
 }
 
@@ -136,8 +122,7 @@ bool file_matches_mark(const char *path, const FileMark *mark) {
 /* True when DOS finds `path`. */
 static bool is_there(const char *path) {
     uint16_t attr = 0;
-    uint16_t err = 0;
-    return dos_get_attributes(path, &attr, &err);
+    return look_up_file(path, &attr) == FILE_FOUND;
 }
 
 int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
@@ -210,9 +195,9 @@ bool file_is_empty(const char *path) {
 
 bool remove_empty_file(const char *path, const FileMark *mark) {
     uint16_t attr = 0;
-    uint16_t err = 0;
-    if (!dos_get_attributes(path, &attr, &err)) {
-        return err == DOS_ERR_FILE_NOT_FOUND;
+    int16_t found = look_up_file(path, &attr);
+    if (found != FILE_FOUND) {
+        return found == FILE_MISSING;
     }
     return file_is_empty(path) && file_matches_mark(path, mark) && remove_file(path);
 }
@@ -273,7 +258,8 @@ void finish_stopped_replace(const char *path, const char *new_name, const char *
     }
     uint16_t attr = 0;
     uint16_t err = 0;
-    if (dos_get_attributes(path, &attr, &err)) {
+    int16_t found = look_up_file(path, &attr);
+    if (found == FILE_FOUND) {
         if (has_new) {
             remove_file(new_name);
         }
@@ -282,7 +268,7 @@ void finish_stopped_replace(const char *path, const char *new_name, const char *
         }
         return;
     }
-    if (err != DOS_ERR_FILE_NOT_FOUND) {
+    if (found == FILE_UNKNOWN) {
         return; /* nothing is decided on a file that cannot be looked at */
     }
     bool made_way = has_old || (backup_name != 0 && is_there(backup_name));

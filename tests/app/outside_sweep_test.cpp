@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "drive_state.h"
+#include "tests/support/c_strings.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/snapshots.h"
 #include "tests/support/temp_folder.h"
@@ -87,17 +88,13 @@ class OutsideRun : public ::testing::Test {
             program.push_back(word);
         args.push_back("--");
         args.insert(args.end(), program.begin(), program.end());
-        std::vector<char *> argv;
-        for (auto &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::string env_comspec = "COMSPEC=C:\\COMMAND.COM";
-        std::string env_path =
-            std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+        test_support::CStrings argv(std::move(args));
         // The leak checker cannot work under a tracer; the other sanitizer
         // checks still do.
-        std::string env_asan = "ASAN_OPTIONS=detect_leaks=0";
-        char *envp[] = {env_comspec.data(), env_path.data(), env_asan.data(), nullptr};
+        test_support::CStrings envp(
+            {"COMSPEC=C:\\COMMAND.COM",
+             std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
+             "ASAN_OPTIONS=detect_leaks=0"});
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -105,7 +102,7 @@ class OutsideRun : public ::testing::Test {
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         Traced r;
         pid_t pid;
-        if (posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), envp) != 0) {
+        if (posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), envp.data()) != 0) {
             ADD_FAILURE() << "cannot start strace";
             return r;
         }
