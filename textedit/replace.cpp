@@ -204,10 +204,11 @@ bool remove_empty_file(const char *path, const FileMark *mark) {
 
 /* The replace-by-rename protocol, once for every file replaced whole
  * (AUTOEXEC.BAT, ZENTROVA.CFG).  FILE is the file, NEW its ".N~K", OLD
- * where the previous file makes way (".O~K", or the backup ".B~K" when it
- * is kept); "reset" is the disk reset (0Dh), which writes out the folders
- * that renames and deletes changed, so that no file system can keep a later
- * step and lose an earlier one across it.
+ * where the previous file makes way: ".O~K", or BAK, the backup ".B~K",
+ * when it is kept (the steps then say OLD for BAK); "reset" is the disk
+ * reset (0Dh), which writes out the folders that renames and deletes
+ * changed, so that no file system can keep a later step and lose an
+ * earlier one across it.
  *
  *   1. NEW made with "create new file", written and committed (68h: its
  *      data and its folder entry reach the disk);
@@ -227,28 +228,33 @@ bool remove_empty_file(const char *path, const FileMark *mark) {
  * check of the file after it has made way is the latest one there is.
  *
  * What the next run finds after a stop or a power cut, under any order of
- * the changes that no reset or commit separates, and what it does:
+ * the changes that no reset or commit separates, and what it does (OLD is
+ * ".O~K" alone here; BAK is never renamed or deleted here, and a file with
+ * no backup has none):
  *
- *   FILE   NEW    OLD*    the run stopped          the next run
- *   there  -      -       before 1, or after 5     nothing
- *   there  there  any     before 4 (or undone)     deletes NEW (and OLD)
- *   there  -      there   after 4                  deletes OLD
- *   -      there  there   between 3 and 4, or an   NEW whole: renames it to
- *                         undo that failed         FILE, reset, deletes OLD;
- *                                                  else deletes NEW, renames
- *                                                  OLD back to FILE
- *   -      there  -       with no FILE to make     deletes NEW
- *                         way (none, or its
- *                         create not yet written)
- *   -      -      there   the row above's "else"   renames OLD back
- *                         cut between its steps
+ *   FILE   NEW    OLD    BAK    the run stopped          the next run
+ *   there  -      -      any    before 1, or after 5     nothing
+ *   there  there  any    any    before 4 (or undone)     deletes NEW (and OLD)
+ *   there  -      there  any    after 4                  deletes OLD
+ *   -      there  there  any    between 3 and 4, or an   NEW whole: renames it to
+ *                               undo that failed         FILE, reset, deletes OLD;
+ *                                                        else deletes NEW, renames
+ *                                                        OLD back to FILE
+ *   -      there  -      there  the same, the previous   NEW whole: renames it to
+ *                               file made way as BAK     FILE, reset; else deletes
+ *                                                        NEW (BAK keeps the file)
+ *   -      there  -      -      with no FILE to make     deletes NEW
+ *                               way (none, or its
+ *                               create not yet written)
+ *   -      -      there  any    in the fourth row's      renames OLD back
+ *                               "else", between its
+ *                               delete and its rename
  *
- * (*) OLD counts as there when the backup is (a backup that stays is one
- * of OLD's names), but only ".O~K" is ever renamed back or deleted.  NEW
- * is known whole only once OLD has made way, which step 3 does after step
- * 1's commit, and when its contents are ones the program writes (`whole`):
- * a new file cut short by a power cut in step 1, or written as zeros by a
- * file system that had not yet stored its data, is never installed. */
+ * NEW is known whole only once the previous file has made way (OLD or BAK
+ * is there), which step 3 does after step 1's commit, and when its
+ * contents are ones the program writes (`whole`): a new file cut short by
+ * a power cut in step 1, or written as zeros by a file system that had not
+ * yet stored its data, is never installed. */
 void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
                             const char *backup_name, bool (*whole)(const char *new_name)) {
     bool has_new = is_there(new_name);
