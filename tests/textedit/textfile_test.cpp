@@ -644,6 +644,32 @@ TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
     EXPECT_EQ(get("AUTOEXEC.BAT"), file + "REM NEW\r\n");
 }
 
+// Only "file not found" says that a file is certainly missing; any other
+// failure leaves it perhaps there.
+TEST_F(TextFile, LookUpTellsMissingFromUnknown) {
+    put("AUTOEXEC.BAT", "REM\r\n");
+    struct Case {
+        const char *path;
+        uint16_t error;  // injected into the look-up, 0 for none
+        int16_t found;
+    };
+    for (const Case &c : {Case{kPath, 0, FILE_FOUND}, Case{"C:\\NONE.BAT", 0, FILE_MISSING},
+                          Case{"C:\\NO\\NONE.BAT", 0, FILE_UNKNOWN},
+                          Case{kPath, DOS_ERR_ACCESS_DENIED, FILE_UNKNOWN},
+                          Case{kPath, DOS_ERR_FILE_NOT_FOUND, FILE_MISSING}}) {
+        SCOPED_TRACE(std::string(c.path) + " error " + std::to_string(c.error));
+        host::dos_clear_faults();
+        if (c.error != 0) {
+            host::dos_fail_call(host::DosCall::get_attributes, 1, c.error);
+        }
+        uint16_t attr = 0xFFFF;
+        EXPECT_EQ(look_up_file(c.path, &attr), c.found);
+        if (c.found == FILE_FOUND) {
+            EXPECT_EQ(attr & DOS_ATTR_DIRECTORY, 0);
+        }
+    }
+}
+
 TEST_F(TextFile, SaveWithoutText) {
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
     EXPECT_EQ(save_text_file(kPath, nullptr, 0), 1);
