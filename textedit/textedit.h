@@ -1,5 +1,7 @@
 /* Start-up file editing: the line pattern matcher, the edits of the text
- * buffer and the text-mode load and save with a backup copy.
+ * buffer and the text-mode load and save with a backup copy; and the DOS
+ * file helpers and the replacing of a file whole, which the configuration
+ * file and the set-up flow use too.
  *
  * The text buffer is one heap block holding the whole file as a
  * NUL-terminated string, a single line feed ending each line.  The load
