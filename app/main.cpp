@@ -131,16 +131,6 @@ uint16_t startup_file_path(char *out) {
     return 1;
 }
 
-/* True when DOS knows no file of that name, so that creating it cannot
- * truncate anything. */
-static bool startup_file_missing(const char *path) {
-    uint16_t attr = 0, err = 0;
-    if (dos_get_attributes(path, &attr, &err)) {
-        return false;
-    }
-    return err == DOS_ERR_FILE_NOT_FOUND;
-}
-
 /* Loads the start-up file, creating it empty when there is none; *made_empty
  * tells that the file is that empty one. */
 static int16_t load_startup_file(const char *path, TextBuffer *text, bool *made_empty) {
@@ -149,7 +139,8 @@ static int16_t load_startup_file(const char *path, TextBuffer *text, bool *made_
     finish_stopped_save(path);
     *made_empty = false;
     int16_t r = load_text_file(path, text);
-    if (r != TEXT_DONE && startup_file_missing(path)) {
+    uint16_t attr = 0;
+    if (r != TEXT_DONE && look_up_file(path, &attr) == FILE_MISSING) {
         /* Made with "create new file": a file that is there by now after all
          * is loaded as it is, never emptied. */
         uint16_t handle = create_file(path);

@@ -102,15 +102,27 @@ uint16_t run_setting_prompts(void) {
     return ok;
 }
 
-uint16_t prompt_base_address(void) {
-    uint16_t result = 0;
-    while (prompt_value(base_prompt_box, BOX_LINES(base_prompt_box), 0)) {
-        result = test_base_address(base_text, BOX_LINES(base_test_box));
+/* Asks for the base address or (`is_path`) the path until the value
+ * entered passes its test, showing the error box after each that fails:
+ * the test's result, or 0 when the prompt is left with Esc. */
+static uint16_t prompt_until_tested(uint16_t is_path) {
+    const char **prompt = is_path ? path_prompt_box : base_prompt_box;
+    uint16_t prompt_lines = is_path ? BOX_LINES(path_prompt_box) : BOX_LINES(base_prompt_box);
+    const char **error = is_path ? path_error_box : base_error_box;
+    uint16_t error_lines = is_path ? BOX_LINES(path_error_box) : BOX_LINES(base_error_box);
+    while (prompt_value(prompt, prompt_lines, is_path)) {
+        uint16_t result = is_path ? test_path(install_path, BOX_LINES(path_test_box))
+                                  : test_base_address(base_text, BOX_LINES(base_test_box));
         if (result) {
-            break;
+            return result;
         }
-        show_box(base_error_box, BOX_LINES(base_error_box), 1);
+        show_box(error, error_lines, 1);
     }
+    return 0;
+}
+
+uint16_t prompt_base_address(void) {
+    uint16_t result = prompt_until_tested(0);
     if (result) {
         show_result_line("Base I/O address is at %04X Hex.", current_base);
     }
@@ -158,14 +170,7 @@ uint16_t prompt_interrupt(void) {
 }
 
 uint16_t prompt_path(void) {
-    uint16_t result = 0;
-    while (prompt_value(path_prompt_box, BOX_LINES(path_prompt_box), 1)) {
-        result = test_path(install_path, BOX_LINES(path_test_box));
-        if (result) {
-            break;
-        }
-        show_box(path_error_box, BOX_LINES(path_error_box), 1);
-    }
+    uint16_t result = prompt_until_tested(1);
     if (result) {
         char text[32 + INSTALL_PATH_SIZE];
         snprintf(text, sizeof text, "Korimundaplex pathname is %s", install_path);

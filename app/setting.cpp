@@ -2,12 +2,11 @@
  * line. */
 #include "app/app.h"
 #include "card/card.h"
+#include "textedit/textedit.h"
 
 void upcase_text(char *text) {
     for (; *text; ++text) {
-        if (*text >= 'a' && *text <= 'z') {
-            *text = (char)(*text - 'a' + 'A');
-        }
+        *text = (char)fold_case(*text);
     }
 }
 
@@ -232,65 +231,82 @@ uint16_t find_install_directory(const char *path, char *full) {
     return 1;
 }
 
+/* The /A switch's address, taken when the card answers there. */
+static void take_base_switch(const char *digits) {
+    uint16_t value = parse_hex(digits);
+    if (value == 0) {
+        return;
+    }
+    uint16_t passed = ask_base ? 0 : current_base;
+    if (select_card_base(value) != 0) {
+        current_base = value;
+        ask_base = 0;
+    } else if (passed != 0) {
+        /* An address that failed leaves the one that passed in force, with
+         * the card selected there again for the tests that follow. */
+        select_card_base(passed);
+        current_base = passed;
+    }
+}
+
+/* The /I switch's line, taken when the card can use it. */
+static void take_interrupt_switch(const char *digits) {
+    int16_t value = scan_decimal(digits, true);
+    if (value == 0) {
+        return;
+    }
+    uint16_t passed = ask_irq ? 0 : current_irq;
+    if (select_interrupt((uint16_t)value) != 0) {
+        current_irq = (uint16_t)value;
+        ask_irq = 0;
+    } else if (passed != 0) {
+        /* A line that failed leaves the one that passed in force, on the
+         * card too. */
+        current_irq = passed;
+        program_interrupt_select(passed);
+    }
+}
+
+/* A word that is no switch: the install path, taken when it holds the
+ * configuration file's directory. */
+static void take_path_argument(const char *arg) {
+    /* A path too long for install_path is not tested at all: it could only
+     * be taken cut, and the prompt will ask instead. */
+    size_t length = strlen(arg);
+    if (length >= INSTALL_PATH_SIZE) {
+        return;
+    }
+    char path[INSTALL_PATH_SIZE];
+    memcpy(path, arg, length + 1);
+    upcase_text(path);
+    if (find_install_directory(path, install_path)) {
+        ask_path = 0;
+    }
+}
+
 uint16_t parse_switches(int argc, char **argv) {
     uint16_t result = 1;
     for (int n = 1; n < argc; ++n) {
         const char *arg = argv[n];
-        if (arg[0] == '/') {
-            char letter = arg[1];
-            if (letter == 'A' || letter == 'a') {
-                uint16_t value = parse_hex(arg + 2);
-                if (value != 0) {
-                    uint16_t passed = ask_base ? 0 : current_base;
-                    if (select_card_base(value) != 0) {
-                        current_base = value;
-                        ask_base = 0;
-                    } else if (passed != 0) {
-                        /* An address that failed leaves the one that passed
-                         * in force, with the card selected there again for
-                         * the tests that follow. */
-                        select_card_base(passed);
-                        current_base = passed;
-                    }
-                }
-            } else if (letter == 'I' || letter == 'i') {
-                int16_t value = scan_decimal(arg + 2, true);
-                if (value != 0) {
-                    uint16_t passed = ask_irq ? 0 : current_irq;
-                    if (select_interrupt((uint16_t)value) != 0) {
-                        current_irq = (uint16_t)value;
-                        ask_irq = 0;
-                    } else if (passed != 0) {
-                        /* A line that failed leaves the one that passed in
-                         * force, on the card too. */
-                        current_irq = passed;
-                        program_interrupt_select(passed);
-                    }
-                }
-            } else if (letter == '?' || letter == 'H' || letter == 'h') {
-                result = 0;
-                help_requested = 1;
-            } else {
-                /* Only the box shows this text, so a long switch is
-                 * shortened to what bad_switch_text holds. */
-                result = 0;
-                strncpy(bad_switch_text, arg, BAD_SWITCH_SIZE - 1);
-                bad_switch_text[BAD_SWITCH_SIZE - 1] = '\0';
-                upcase_text(bad_switch_text);
-            }
+        if (arg[0] != '/') {
+            take_path_argument(arg);
+            continue;
+        }
+        uint8_t letter = fold_case(arg[1]);
+        if (letter == 'A') {
+            take_base_switch(arg + 2);
+        } else if (letter == 'I') {
+            take_interrupt_switch(arg + 2);
+        } else if (letter == '?' || letter == 'H') {
+            result = 0;
+            help_requested = 1;
         } else {
-            /* A path too long for install_path is not tested at all: it
-             * could only be taken cut, and the prompt will ask instead. */
-            size_t length = strlen(arg);
-            if (length >= INSTALL_PATH_SIZE) {
-                continue;
-            }
-            char path[INSTALL_PATH_SIZE];
-            memcpy(path, arg, length + 1);
-            upcase_text(path);
-            if (find_install_directory(path, install_path)) {
-                ask_path = 0;
-            }
+            /* Only the box shows this text, so a long switch is shortened
+             * to what bad_switch_text holds. */
+            result = 0;
+            strncpy(bad_switch_text, arg, BAD_SWITCH_SIZE - 1);
+            bad_switch_text[BAD_SWITCH_SIZE - 1] = '\0';
+            upcase_text(bad_switch_text);
         }
     }
     return result;

@@ -129,14 +129,10 @@ static bool build_config_path(const char *path) {
     return written == (int)(needed - 1);
 }
 
-static uint8_t fold_letter(uint8_t ch) {
-    return ch >= 'a' && ch <= 'z' ? (uint8_t)(ch - ('a' - 'A')) : ch;
-}
-
 /* Compares the 32 header characters, letters A to Z regardless of case. */
 static bool header_matches(const char *header, const char *expected) {
     for (uint16_t i = 0; i < CARD_CONFIG_HEADER_SIZE; i++) {
-        if (fold_letter((uint8_t)header[i]) != fold_letter((uint8_t)expected[i])) {
+        if (fold_case(header[i]) != fold_case(expected[i])) {
             return false;
         }
     }
@@ -272,19 +268,6 @@ int16_t read_card_config(const char *path, CardConfig *record) {
     return got == READ_FAILED ? CONFIG_FAILED : CONFIG_DONE;
 }
 
-/* A piece of the heap for copying: the largest it gives up to `wanted`
- * bytes, halved until it fits; null when not even a small one does. */
-static uint8_t *take_piece(uint16_t wanted, uint16_t *size) {
-    for (uint16_t n = wanted; n >= COPY_PIECE_SMALLEST; n = (uint16_t)(n / 2)) {
-        uint8_t *piece = (uint8_t *)malloc(n);
-        if (piece != 0) {
-            *size = n;
-            return piece;
-        }
-    }
-    return 0;
-}
-
 /* Copies what an existing file holds past the record into the new file,
  * in the largest pieces the heap allows. */
 static bool copy_tail(uint16_t to) {
@@ -294,9 +277,9 @@ static bool copy_tail(uint16_t to) {
         return false;
     }
     uint8_t small_piece[COPY_PIECE_SMALLEST];
-    uint16_t size = sizeof small_piece;
-    uint8_t *piece = take_piece(COPY_PIECE_LARGEST, &size);
-    uint8_t *buffer = piece != 0 ? piece : small_piece;
+    uint16_t size = 0;
+    uint8_t *buffer =
+        (uint8_t *)take_piece(COPY_PIECE_LARGEST, small_piece, (uint16_t)sizeof small_piece, &size);
     uint32_t position = 0;
     bool ok = dos_seek(from, DOS_SEEK_SET, CONFIG_FILE_SIZE, &position, &err);
     while (ok) {
@@ -309,7 +292,7 @@ static bool copy_tail(uint16_t to) {
             ok = write_exactly(to, buffer, done);
         }
     }
-    free(piece);
+    give_piece(buffer, small_piece);
     dos_close(from, &err);
     return ok;
 }
@@ -349,11 +332,11 @@ int16_t write_card_config(const char *path, const CardConfig *record) {
     if (!build_config_path(path)) {
         return CONFIG_FAILED;
     }
-    bool exists = dos_get_attributes(config_path, &attr, &err);
+    int16_t found = look_up_file(config_path, &attr);
+    bool exists = found == FILE_FOUND;
     /* Only a file that is certainly missing is made anew; a read-only one
      * is not the program's to change. */
-    if ((!exists && err != DOS_ERR_FILE_NOT_FOUND) ||
-        (exists && (attr & (DOS_ATTR_READ_ONLY | DOS_ATTR_DIRECTORY))) ||
+    if (found == FILE_UNKNOWN || (exists && (attr & (DOS_ATTR_READ_ONLY | DOS_ATTR_DIRECTORY))) ||
         (exists && config_read_missing)) {
         return CONFIG_FAILED;
     }

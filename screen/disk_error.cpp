@@ -2,6 +2,7 @@
  * call, so it makes no DOS call of its own: direct video writes, the BIOS
  * keyboard and formatting in memory. */
 #include "screen/screen.h"
+#include "textedit/textedit.h"
 
 enum { ACTION_RETRY = 1, ACTION_FAIL = 3 };
 
@@ -57,10 +58,7 @@ uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device) {
     if (retry) {
         write_screen_text(0x0C1D, " [R]e-try or [A]bort ", 0x1F);
         for (;;) {
-            uint8_t ch = (uint8_t)read_key();
-            if (ch >= 'a' && ch <= 'z') {
-                ch = (uint8_t)(ch - 'a' + 'A');
-            }
+            uint8_t ch = fold_case((char)read_key());
             if (ch == 'R') {
                 action = ACTION_RETRY;
                 break;

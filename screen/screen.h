@@ -129,11 +129,4 @@ uint8_t disk_error_entry(uint16_t ax, uint16_t di, far_ptr_t device);
 /* Shows what failed and asks; 1 retry, 3 fail. */
 uint16_t disk_error_handler(uint16_t info, uint16_t error, far_ptr_t device);
 
-/* ---- DOS file calls -------------------------------------------------- */
-
-/* DOS create new file (5Bh) with the archive attribute: the handle, or 0
- * on failure, among them a file of that name that is there already. */
-uint16_t create_file(const char *path);
-void close_file(uint16_t handle);
-
 #endif

@@ -66,6 +66,35 @@ int16_t splice_text(TextBuffer *buffer, uint16_t offset, uint16_t removed, const
     return TEXT_DONE;
 }
 
+/* True when the line from `start` to `end` matches `pattern` after its
+ * leading blanks and, when `second_pattern` is not null, that further on;
+ * *edit_point is then where the replacement goes: after the match, or at
+ * the second pattern's start. */
+static bool line_matches(char *text, uint16_t start, uint16_t end, const char *pattern,
+                         const char *second_pattern, uint16_t *edit_point) {
+    char kept = text[end];
+    text[end] = 0;
+    uint16_t pos = start;
+    while (text[pos] == ' ' || text[pos] == '\t') {
+        ++pos;
+    }
+    uint16_t match_length = 0;
+    const char *found = match_pattern(text + pos, pattern, &match_length);
+    if (found != 0) {
+        *edit_point = (uint16_t)(found - text + match_length);
+        if (second_pattern != 0) {
+            found = match_pattern(text + *edit_point, second_pattern, &match_length);
+            if (found != 0) {
+                *edit_point = (uint16_t)(found - text);
+            }
+        }
+    }
+    /* The line's end character goes back before any edit, so that the edit
+     * sees the whole text. */
+    text[end] = kept;
+    return found != 0;
+}
+
 int16_t replace_in_lines(TextBuffer *buffer, const char *pattern, const char *second_pattern,
                          const char *replacement, uint16_t mode) {
     if (buffer == 0 || buffer->text == 0) {
@@ -82,30 +111,8 @@ int16_t replace_in_lines(TextBuffer *buffer, const char *pattern, const char *se
         char *text = buffer->text;
         uint16_t end = line_end(text, start);
         char kept = text[end];
-        text[end] = 0;
-
-        uint16_t pos = start;
-        while (text[pos] == ' ' || text[pos] == '\t') {
-            ++pos;
-        }
-        uint16_t match_length = 0;
-        const char *found = match_pattern(text + pos, pattern, &match_length);
-        bool matched = found != 0;
         uint16_t edit_point = 0;
-        if (matched) {
-            edit_point = (uint16_t)(found - text + match_length);
-            if (second_pattern != 0) {
-                found = match_pattern(text + edit_point, second_pattern, &match_length);
-                if (found == 0) {
-                    matched = false;
-                } else {
-                    edit_point = (uint16_t)(found - text);
-                }
-            }
-        }
-        /* The line's end character goes back before any edit, so that the
-         * edit sees the whole text. */
-        text[end] = kept;
+        bool matched = line_matches(text, start, end, pattern, second_pattern, &edit_point);
 
         if (matched) {
             any_matched = true;

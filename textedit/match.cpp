@@ -84,6 +84,93 @@ static void read_element(const char *p, PatternElement *element) {
     element->ch = *p;
 }
 
+static const char *match_elements(const char *line, const char *pattern, bool anchored,
+                                  uint16_t *length);
+
+/* An ordinary character at *pos, or with `searching` at its first place
+ * from there on; *begin is where it stands. */
+static bool match_ordinary(char ch, bool searching, const char **pos, const char **begin) {
+    if (**pos == 0) {
+        return false;
+    }
+    if (searching) {
+        const char *found = find_char_nocase(*pos, ch);
+        if (found == 0) {
+            return false;
+        }
+        *begin = found;
+        *pos = found + 1;
+        return true;
+    }
+    if (fold_case(**pos) != fold_case(ch)) {
+        return false;
+    }
+    ++*pos;
+    return true;
+}
+
+/* Blanks at *pos, or with `searching` the first ones from there on. */
+static bool match_blanks(bool searching, const char **pos, const char **begin) {
+    if (searching) {
+        while (**pos != 0 && !is_blank(**pos)) {
+            ++*pos;
+        }
+        *begin = *pos;
+    }
+    if (!is_blank(**pos)) {
+        return false;
+    }
+    while (is_blank(**pos)) {
+        ++*pos;
+    }
+    return true;
+}
+
+/* What one element does at a place: fails there, matches, matches and
+ * takes the rest of the pattern with it (a skip), or makes sure that the
+ * pattern matches nowhere. */
+enum { STEP_FAILS, STEP_MATCHES, STEP_TAKES_REST, STEP_NOWHERE };
+
+/* Matches `element` at *pos, which it moves past what it takes; *begin is
+ * where its match starts, later than *pos when `searching`. */
+static uint16_t match_element(const PatternElement *element, bool searching, const char **pos,
+                              const char **begin) {
+    switch (element->kind) {
+        case ELEMENT_ORDINARY:
+            return match_ordinary(element->ch, searching, pos, begin) ? STEP_MATCHES : STEP_FAILS;
+        case ELEMENT_ANY:
+            if (**pos != 0) {
+                ++*pos;
+            }
+            return STEP_MATCHES;
+        case ELEMENT_BLANKS:
+            return match_blanks(searching, pos, begin) ? STEP_MATCHES : STEP_FAILS;
+        case ELEMENT_END:
+            if (searching) {
+                *pos += strlen(*pos);
+            } else if (**pos != 0) {
+                return STEP_FAILS;
+            }
+            return STEP_MATCHES;
+        case ELEMENT_SKIP: {
+            uint16_t rest_length = 0;
+            const char *found = match_elements(*pos, element->rest, false, &rest_length);
+            if (found == 0) {
+                /* The rest was looked for at every place from here on.  A
+                 * retry could only reach the skip again at this place or
+                 * later, and fail the same way: no match at all.  Saying so
+                 * now keeps patterns with several skips from taking time
+                 * that grows with a power of the length. */
+                return STEP_NOWHERE;
+            }
+            *pos = found + rest_length;
+            return STEP_TAKES_REST;
+        }
+        default:
+            return STEP_FAILS;
+    }
+}
+
 /* Matches the non-empty `pattern` (with no anchor of its own: a leading "^"
  * is an ordinary character here) against `line`. */
 static const char *match_elements(const char *line, const char *pattern, bool anchored,
@@ -94,84 +181,18 @@ static const char *match_elements(const char *line, const char *pattern, bool an
     for (;;) {
         PatternElement element;
         read_element(p, &element);
-        bool searching = !anchored && start == 0;
-        bool matched = true;
-        bool used_up = false;
         const char *begin = pos;
-
-        switch (element.kind) {
-            case ELEMENT_ORDINARY:
-                if (*pos == 0) {
-                    matched = false;
-                } else if (searching) {
-                    const char *found = find_char_nocase(pos, element.ch);
-                    if (found == 0) {
-                        matched = false;
-                    } else {
-                        begin = found;
-                        pos = found + 1;
-                    }
-                } else if (fold_case(*pos) != fold_case(element.ch)) {
-                    matched = false;
-                } else {
-                    ++pos;
-                }
-                break;
-            case ELEMENT_ANY:
-                if (*pos != 0) {
-                    ++pos;
-                }
-                break;
-            case ELEMENT_BLANKS:
-                if (searching) {
-                    while (*pos != 0 && !is_blank(*pos)) {
-                        ++pos;
-                    }
-                    begin = pos;
-                }
-                if (!is_blank(*pos)) {
-                    matched = false;
-                } else {
-                    while (is_blank(*pos)) {
-                        ++pos;
-                    }
-                }
-                break;
-            case ELEMENT_END:
-                if (searching) {
-                    pos += strlen(pos);
-                } else if (*pos != 0) {
-                    matched = false;
-                }
-                break;
-            case ELEMENT_SKIP: {
-                uint16_t rest_length = 0;
-                const char *found = match_elements(pos, element.rest, false, &rest_length);
-                if (found == 0) {
-                    /* The rest was looked for at every place from here on.
-                     * A retry could only reach the skip again at this place
-                     * or later, and fail the same way: no match at all.
-                     * Saying so now keeps patterns with several skips from
-                     * taking time that grows with a power of the length. */
-                    *length = 0;
-                    return 0;
-                } else {
-                    pos = found + rest_length;
-                    used_up = true;
-                }
-                break;
-            }
-            default:
-                matched = false;
-                break;
+        uint16_t step = match_element(&element, !anchored && start == 0, &pos, &begin);
+        if (step == STEP_NOWHERE) {
+            *length = 0;
+            return 0;
         }
-
-        if (matched) {
+        if (step != STEP_FAILS) {
             if (start == 0) {
                 start = begin;
             }
             p = element.next;
-            if (used_up || *p == 0) {
+            if (step == STEP_TAKES_REST || *p == 0) {
                 *length = (uint16_t)(pos - start);
                 return start;
             }

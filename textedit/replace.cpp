@@ -27,19 +27,6 @@ size_t sibling_name_size(const char *path, const char *extension) {
     return strlen(path) + strlen(extension) + 1;
 }
 
-bool remove_file(const char *path) {
-    uint16_t attr = 0;
-    uint16_t err = 0;
-    if (!dos_get_attributes(path, &attr, &err)) {
-        return err == DOS_ERR_FILE_NOT_FOUND;
-    }
-    if ((attr & DOS_ATTR_READ_ONLY) &&
-        !dos_set_attributes(path, (uint16_t)(attr & ~DOS_ATTR_READ_ONLY), &err)) {
-        return false;
-    }
-    return dos_delete(path, &err);
-}
-
 bool commit_and_close(uint16_t handle) {
     uint16_t err = 0;
     bool committed = dos_commit(handle, &err);
@@ -91,9 +78,8 @@ bool mark_to_end(FileMark *mark, uint16_t handle) {
     /* A heap piece when the heap has one, else a small one of the stack. */
     enum { LARGE = 16384, SMALL = 128 };
     char small[SMALL];
-    char *large = (char *)malloc(LARGE);
-    char *piece = large != 0 ? large : small;
-    uint16_t capacity = large != 0 ? (uint16_t)LARGE : (uint16_t)SMALL;
+    uint16_t capacity = 0;
+    char *piece = (char *)take_piece(LARGE, small, (uint16_t)sizeof small, &capacity);
     bool ok = true;
     for (;;) {
         uint16_t done = 0;
@@ -107,7 +93,7 @@ bool mark_to_end(FileMark *mark, uint16_t handle) {
         }
         mark_bytes(mark, piece, done);
     }
-    free(large);
+    give_piece(piece, small);
     return ok;
 }
 
@@ -136,8 +122,7 @@ bool file_matches_mark(const char *path, const FileMark *mark) {
 /* True when DOS finds `path`. */
 static bool is_there(const char *path) {
     uint16_t attr = 0;
-    uint16_t err = 0;
-    return dos_get_attributes(path, &attr, &err);
+    return look_up_file(path, &attr) == FILE_FOUND;
 }
 
 int16_t put_new_file_in_place(const char *path, const char *new_name, const char *old_name,
@@ -210,19 +195,20 @@ bool file_is_empty(const char *path) {
 
 bool remove_empty_file(const char *path, const FileMark *mark) {
     uint16_t attr = 0;
-    uint16_t err = 0;
-    if (!dos_get_attributes(path, &attr, &err)) {
-        return err == DOS_ERR_FILE_NOT_FOUND;
+    int16_t found = look_up_file(path, &attr);
+    if (found != FILE_FOUND) {
+        return found == FILE_MISSING;
     }
     return file_is_empty(path) && file_matches_mark(path, mark) && remove_file(path);
 }
 
 /* The replace-by-rename protocol, once for every file replaced whole
  * (AUTOEXEC.BAT, ZENTROVA.CFG).  FILE is the file, NEW its ".N~K", OLD
- * where the previous file makes way (".O~K", or the backup ".B~K" when it
- * is kept); "reset" is the disk reset (0Dh), which writes out the folders
- * that renames and deletes changed, so that no file system can keep a later
- * step and lose an earlier one across it.
+ * where the previous file makes way: ".O~K", or BAK, the backup ".B~K",
+ * when it is kept (the steps then say OLD for BAK); "reset" is the disk
+ * reset (0Dh), which writes out the folders that renames and deletes
+ * changed, so that no file system can keep a later step and lose an
+ * earlier one across it.
  *
  *   1. NEW made with "create new file", written and committed (68h: its
  *      data and its folder entry reach the disk);
@@ -242,28 +228,33 @@ bool remove_empty_file(const char *path, const FileMark *mark) {
  * check of the file after it has made way is the latest one there is.
  *
  * What the next run finds after a stop or a power cut, under any order of
- * the changes that no reset or commit separates, and what it does:
+ * the changes that no reset or commit separates, and what it does (OLD is
+ * ".O~K" alone here; BAK is never renamed or deleted here, and a file with
+ * no backup has none):
  *
- *   FILE   NEW    OLD*    the run stopped          the next run
- *   there  -      -       before 1, or after 5     nothing
- *   there  there  any     before 4 (or undone)     deletes NEW (and OLD)
- *   there  -      there   after 4                  deletes OLD
- *   -      there  there   between 3 and 4, or an   NEW whole: renames it to
- *                         undo that failed         FILE, reset, deletes OLD;
- *                                                  else deletes NEW, renames
- *                                                  OLD back to FILE
- *   -      there  -       with no FILE to make     deletes NEW
- *                         way (none, or its
- *                         create not yet written)
- *   -      -      there   the row above's "else"   renames OLD back
- *                         cut between its steps
+ *   FILE   NEW    OLD    BAK    the run stopped          the next run
+ *   there  -      -      any    before 1, or after 5     nothing
+ *   there  there  any    any    before 4 (or undone)     deletes NEW (and OLD)
+ *   there  -      there  any    after 4                  deletes OLD
+ *   -      there  there  any    between 3 and 4, or an   NEW whole: renames it to
+ *                               undo that failed         FILE, reset, deletes OLD;
+ *                                                        else deletes NEW, renames
+ *                                                        OLD back to FILE
+ *   -      there  -      there  the same, the previous   NEW whole: renames it to
+ *                               file made way as BAK     FILE, reset; else deletes
+ *                                                        NEW (BAK keeps the file)
+ *   -      there  -      -      with no FILE to make     deletes NEW
+ *                               way (none, or its
+ *                               create not yet written)
+ *   -      -      there  any    in the fourth row's      renames OLD back
+ *                               "else", between its
+ *                               delete and its rename
  *
- * (*) OLD counts as there when the backup is (a backup that stays is one
- * of OLD's names), but only ".O~K" is ever renamed back or deleted.  NEW
- * is known whole only once OLD has made way, which step 3 does after step
- * 1's commit, and when its contents are ones the program writes (`whole`):
- * a new file cut short by a power cut in step 1, or written as zeros by a
- * file system that had not yet stored its data, is never installed. */
+ * NEW is known whole only once the previous file has made way (OLD or BAK
+ * is there), which step 3 does after step 1's commit, and when its
+ * contents are ones the program writes (`whole`): a new file cut short by
+ * a power cut in step 1, or written as zeros by a file system that had not
+ * yet stored its data, is never installed. */
 void finish_stopped_replace(const char *path, const char *new_name, const char *old_name,
                             const char *backup_name, bool (*whole)(const char *new_name)) {
     bool has_new = is_there(new_name);
@@ -273,7 +264,8 @@ void finish_stopped_replace(const char *path, const char *new_name, const char *
     }
     uint16_t attr = 0;
     uint16_t err = 0;
-    if (dos_get_attributes(path, &attr, &err)) {
+    int16_t found = look_up_file(path, &attr);
+    if (found == FILE_FOUND) {
         if (has_new) {
             remove_file(new_name);
         }
@@ -282,7 +274,7 @@ void finish_stopped_replace(const char *path, const char *new_name, const char *
         }
         return;
     }
-    if (err != DOS_ERR_FILE_NOT_FOUND) {
+    if (found == FILE_UNKNOWN) {
         return; /* nothing is decided on a file that cannot be looked at */
     }
     bool made_way = has_old || (backup_name != 0 && is_there(backup_name));

@@ -1,5 +1,7 @@
 /* Start-up file editing: the line pattern matcher, the edits of the text
- * buffer and the text-mode load and save with a backup copy.
+ * buffer and the text-mode load and save with a backup copy; and the DOS
+ * file helpers and the replacing of a file whole, which the configuration
+ * file and the set-up flow use too.
  *
  * The text buffer is one heap block holding the whole file as a
  * NUL-terminated string, a single line feed ending each line.  The load
@@ -207,6 +209,33 @@ bool save_has_room(const char *path, const char *text);
  * as the old file's second name.  The backup is never touched. */
 void finish_stopped_save(const char *path);
 
+/* ---- DOS file helpers ------------------------------------------------ */
+
+/* What look_up_file finds: the file, certainly none (DOS says file not
+ * found), or no answer (any other error: the file may be there, and must
+ * not be taken for none). */
+enum { FILE_UNKNOWN = -1, FILE_MISSING = 0, FILE_FOUND = 1 };
+
+/* Looks the file up by its attributes (43h), which *attr receives when it
+ * is found: FILE_FOUND, FILE_MISSING or FILE_UNKNOWN. */
+int16_t look_up_file(const char *path, uint16_t *attr);
+
+/* Deletes the file, read-only or not; true when it is gone, or was never
+ * there. */
+bool remove_file(const char *path);
+
+/* A piece for moving file data: the largest the heap gives of `wanted`
+ * bytes, halved while it gives none down to `spare_size`, else `spare`,
+ * the caller's own piece of `spare_size` bytes; its size in *size.
+ * give_piece() returns it. */
+void *take_piece(uint16_t wanted, void *spare, uint16_t spare_size, uint16_t *size);
+void give_piece(void *piece, const void *spare);
+
+/* DOS create new file (5Bh) with the archive attribute: the handle, or 0
+ * on failure, among them a file of that name that is there already. */
+uint16_t create_file(const char *path);
+void close_file(uint16_t handle);
+
 /* ---- replacing a file whole ----------------------------------------- */
 
 /* The extension of the file that holds new contents until they are put in
@@ -220,10 +249,6 @@ extern const char old_file_extension[];
  * sibling_name_size() bytes and may be `path` itself. */
 void sibling_name(char *out, const char *path, const char *extension);
 size_t sibling_name_size(const char *path, const char *extension);
-
-/* Deletes the file, read-only or not; true when it is gone, or was never
- * there. */
-bool remove_file(const char *path);
 
 /* Commits (68h) and closes the handle; true when both worked. */
 bool commit_and_close(uint16_t handle);

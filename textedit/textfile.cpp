@@ -14,6 +14,66 @@ uint16_t largest_startup_file(void) {
     return heap < TEXT_FILE_LARGEST ? heap : (uint16_t)TEXT_FILE_LARGEST;
 }
 
+/* Turns the `done` bytes just read at block + *kept into memory form in
+ * place, after the text kept so far: CR LF becomes LF (*after_cr tells a
+ * CR kept from an earlier piece), a Ctrl-Z ends the text (*ended).  False
+ * for a NUL, which would end the text there and lose everything after it
+ * on the next save: the file is refused. */
+static bool keep_piece(char *block, uint16_t *kept, uint16_t done, bool *after_cr, bool *ended) {
+    const char *piece = block + *kept;
+    uint16_t out = *kept;
+    for (uint16_t i = 0; i < done; ++i) {
+        char c = piece[i];
+        if (c == CTRL_Z) {
+            *ended = true;
+            break;
+        }
+        if (c == 0) {
+            return false;
+        }
+        if (c == '\n' && *after_cr) {
+            block[out - 1] = '\n';
+            *after_cr = false;
+            continue;
+        }
+        block[out++] = c;
+        *after_cr = c == '\r';
+    }
+    *kept = out;
+    return true;
+}
+
+/* Reads the open file into `block` as text in memory form, *kept bytes of
+ * it, and marks every byte of the file; false when a read fails or the
+ * file holds a NUL.  Each piece is read where the kept text ends and then
+ * turned into memory form in place; that only ever drops bytes, so the
+ * kept text never passes the file's length `limit` and the read never
+ * passes the block. */
+static bool read_text(uint16_t handle, char *block, uint16_t limit, FileMark *mark,
+                      uint16_t *kept) {
+    bool after_cr = false; /* the last kept byte is a CR from an earlier piece */
+    bool ended = false;
+    while (!ended && *kept < limit) {
+        uint16_t room = (uint16_t)(limit - *kept);
+        uint16_t count = room < TEXT_FILE_PIECE ? room : (uint16_t)TEXT_FILE_PIECE;
+        uint16_t done = 0;
+        uint16_t err = 0;
+        if (!dos_read(handle, block + *kept, count, &done, &err) || done > count) {
+            return false;
+        }
+        if (done == 0) {
+            break;
+        }
+        mark_bytes(mark, block + *kept, done);
+        if (!keep_piece(block, kept, done, &after_cr, &ended)) {
+            return false;
+        }
+    }
+    /* The bytes after a Ctrl-Z are no text, but they are the file's: a
+     * change to them is a change of the file. */
+    return !ended || mark_to_end(mark, handle);
+}
+
 int16_t load_text_file(const char *path, TextBuffer *buffer) {
     if (buffer == 0) {
         return TEXT_FAILED;
@@ -54,56 +114,10 @@ int16_t load_text_file(const char *path, TextBuffer *buffer) {
         return TEXT_NO_MEMORY;
     }
 
-    /* Each piece is read where the kept text ends and then turned into
-     * memory form in place; that only ever drops bytes, so the kept text
-     * never passes the file's length and the read never passes the block. */
     FileMark mark;
     start_mark(&mark, handle);
     uint16_t kept = 0;
-    bool after_cr = false; /* the last kept byte is a CR from an earlier piece */
-    bool ended = false;
-    uint16_t limit = (uint16_t)length; /* the text never passes the file's length */
-    while (!ended && kept < limit) {
-        uint16_t room = (uint16_t)(limit - kept);
-        uint16_t count = room < TEXT_FILE_PIECE ? room : (uint16_t)TEXT_FILE_PIECE;
-        uint16_t done = 0;
-        if (!dos_read(handle, block + kept, count, &done, &err) || done > count) {
-            dos_close(handle, &err);
-            free(block);
-            return TEXT_FAILED;
-        }
-        if (done == 0) {
-            break;
-        }
-        mark_bytes(&mark, block + kept, done);
-        const char *piece = block + kept;
-        uint16_t out = kept;
-        for (uint16_t i = 0; i < done; ++i) {
-            char c = piece[i];
-            if (c == CTRL_Z) {
-                ended = true;
-                break;
-            }
-            if (c == 0) {
-                /* A NUL would end the text here and everything after it
-                 * would be lost on the next save: refuse the file. */
-                dos_close(handle, &err);
-                free(block);
-                return TEXT_FAILED;
-            }
-            if (c == '\n' && after_cr) {
-                block[out - 1] = '\n';
-                after_cr = false;
-                continue;
-            }
-            block[out++] = c;
-            after_cr = c == '\r';
-        }
-        kept = out;
-    }
-    /* The bytes after a Ctrl-Z are no text, but they are the file's: a
-     * change to them is a change of the file. */
-    if (ended && !mark_to_end(&mark, handle)) {
+    if (!read_text(handle, block, (uint16_t)length, &mark, &kept)) {
         dos_close(handle, &err);
         free(block);
         return TEXT_FAILED;
@@ -172,22 +186,10 @@ static bool next_file_byte(FileFormReader *reader, char *c) {
     return true;
 }
 
-/* A piece of at most `wanted` bytes from the heap for moving file data,
- * or the spare piece when the heap has none; give_piece() returns it. */
-static char *take_piece(uint16_t wanted, uint16_t *capacity) {
-    char *piece = (char *)malloc(wanted);
-    if (piece == 0) {
-        *capacity = (uint16_t)sizeof spare_piece;
-        return spare_piece;
-    }
-    *capacity = wanted;
-    return piece;
-}
-
-static void give_piece(char *piece) {
-    if (piece != spare_piece) {
-        free(piece);
-    }
+/* A piece of at most `wanted` bytes for moving file data, the spare one
+ * when the heap has none; give_piece() returns it. */
+static char *take_text_piece(uint16_t wanted, uint16_t *capacity) {
+    return (char *)take_piece(wanted, spare_piece, (uint16_t)sizeof spare_piece, capacity);
 }
 
 /* Writes the text in file form.  True when all of it was written. */
@@ -202,7 +204,7 @@ static bool write_text(uint16_t handle, const char *text) {
     }
     PieceWriter writer;
     writer.handle = handle;
-    writer.buffer = take_piece(
+    writer.buffer = take_text_piece(
         total < TEXT_FILE_PIECE ? (uint16_t)total : (uint16_t)TEXT_FILE_PIECE, &writer.capacity);
     writer.filled = 0;
     writer.failed = false;
@@ -211,7 +213,7 @@ static bool write_text(uint16_t handle, const char *text) {
         put_byte(&writer, c);
     }
     flush_piece(&writer);
-    give_piece(writer.buffer);
+    give_piece(writer.buffer, spare_piece);
     return !writer.failed;
 }
 
@@ -233,7 +235,7 @@ static bool file_is_text(const char *path, const char *text) {
         return false;
     }
     uint16_t capacity = 0;
-    char *buffer = take_piece(TEXT_FILE_PIECE, &capacity);
+    char *buffer = take_text_piece(TEXT_FILE_PIECE, &capacity);
     FileFormReader reader = {text, false};
     bool same = true;
     for (;;) {
@@ -256,7 +258,7 @@ static bool file_is_text(const char *path, const char *text) {
         }
     }
     dos_close(handle, &err);
-    give_piece(buffer);
+    give_piece(buffer, spare_piece);
     return same;
 }
 
@@ -327,14 +329,14 @@ bool save_has_room(const char *path, const char *text) {
 static int16_t save_over(const char *path, TextBuffer *buffer, uint16_t flag, bool *made,
                          bool *new_left, FileMark *own) {
     uint16_t err = 0;
-    /* Only a file that is certainly missing counts as none: a file whose
-     * attributes cannot be read for any other reason may be there, and its
-     * contents must not be lost. */
+    /* Only a file that is certainly missing counts as none: one that may be
+     * there holds contents that must not be lost. */
     uint16_t attr = 0;
-    bool exists = dos_get_attributes(path, &attr, &err);
-    if (!exists && err != DOS_ERR_FILE_NOT_FOUND) {
+    int16_t found = look_up_file(path, &attr);
+    if (found == FILE_UNKNOWN) {
         return TEXT_FAILED;
     }
+    bool exists = found == FILE_FOUND;
     /* Nothing to change: the backup stays the text before. */
     if (exists && file_is_text(path, buffer->text)) {
         free_text(buffer);

@@ -153,6 +153,112 @@ static void put_number(Sink *out, bool negative, uint32_t u, uint32_t base, cons
         repeat(out, ' ', fill);
 }
 
+/* The flags, width, precision and size of one conversion. */
+struct Spec {
+    bool left;
+    char pad;
+    size_t width;
+    int precision; /* -1 for none */
+    int narrowed;  /* 1 for h, 2 for hh */
+};
+
+/* A width or precision: digits, or "*" for the next argument. */
+static int read_count(const char **f, va_list *args) {
+    if (**f == '*') {
+        ++*f;
+        return va_arg(*args, int);
+    }
+    int n = 0;
+    while (**f >= '0' && **f <= '9')
+        n = n * 10 + (*(*f)++ - '0');
+    return n;
+}
+
+/* Reads what stands between the % and the conversion letter, and leaves
+ * *f at that letter. */
+static void read_spec(const char **f, va_list *args, Spec *spec) {
+    spec->left = false;
+    spec->pad = ' ';
+    for (;; ++*f) {
+        if (**f == '-')
+            spec->left = true;
+        else if (**f == '0')
+            spec->pad = '0';
+        else
+            break;
+    }
+    int w = read_count(f, args);
+    if (w < 0) {
+        spec->left = true;
+        w = -w;
+    }
+    spec->width = (size_t)w;
+    /* A precision caps a string and sets the least number of digits. */
+    spec->precision = -1;
+    if (**f == '.') {
+        ++*f;
+        spec->precision = read_count(f, args);
+    }
+    /* long is 32 bits, as int is; h and hh narrow the value to 16 and 8
+     * bits, as C does.  64 bits (ll) are not offered. */
+    spec->narrowed = 0;
+    if (**f == 'h') {
+        spec->narrowed = (*f)[1] == 'h' ? 2 : 1;
+        *f += spec->narrowed;
+    } else if (**f == 'l') {
+        ++*f;
+    }
+}
+
+/* The conversion `c` of one argument; false for one this does not know,
+ * which takes no argument. */
+static bool convert(Sink *out, char c, const Spec *spec, va_list *args) {
+    switch (c) {
+        case 's': {
+            const char *s = va_arg(*args, const char *);
+            if (!s)
+                s = "(null)";
+            size_t n = 0;
+            while (s[n] && (spec->precision < 0 || n < (size_t)spec->precision))
+                n++;
+            put_padded(out, s, n, spec->width, spec->left);
+            return true;
+        }
+        case 'c': {
+            char ch = (char)va_arg(*args, int);
+            put_padded(out, &ch, 1, spec->width, spec->left);
+            return true;
+        }
+        case 'd':
+        case 'i': {
+            int v = va_arg(*args, int);
+            if (spec->narrowed)
+                v = spec->narrowed == 1 ? (int)(int16_t)v : (int)(int8_t)v;
+            uint32_t u = v < 0 ? 0u - (uint32_t)v : (uint32_t)v;
+            put_number(out, v < 0, u, 10, "0123456789", spec->precision, spec->width, spec->left,
+                       spec->pad);
+            return true;
+        }
+        case 'u':
+        case 'x':
+        case 'X': {
+            uint32_t u = va_arg(*args, unsigned int);
+            if (spec->narrowed)
+                u = spec->narrowed == 1 ? (uint16_t)u : (uint8_t)u;
+            uint32_t base = c == 'u' ? 10 : 16;
+            const char *set = c == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
+            put_number(out, false, u, base, set, spec->precision, spec->width, spec->left,
+                       spec->pad);
+            return true;
+        }
+        case '%':
+            put(out, '%');
+            return true;
+        default:
+            return false;
+    }
+}
+
 int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
     Sink out = {buf, size, 0};
     for (const char *f = format; *f; f++) {
@@ -160,102 +266,19 @@ int vsnprintf(char *buf, size_t size, const char *format, va_list args) {
             put(&out, *f);
             continue;
         }
-        const char *spec = f++;
-        bool left = false;
-        char pad = ' ';
-        for (;; f++) {
-            if (*f == '-')
-                left = true;
-            else if (*f == '0')
-                pad = '0';
-            else
-                break;
-        }
-        size_t width = 0;
-        if (*f == '*') {
-            int w = va_arg(args, int);
-            if (w < 0) {
-                left = true;
-                w = -w;
-            }
-            width = (size_t)w;
-            f++;
-        } else {
-            while (*f >= '0' && *f <= '9')
-                width = width * 10 + (size_t)(*f++ - '0');
-        }
-        /* A precision caps a string and sets the least number of digits. */
-        int precision = -1;
-        if (*f == '.') {
-            f++;
-            precision = 0;
-            if (*f == '*') {
-                precision = va_arg(args, int);
-                f++;
-            } else {
-                while (*f >= '0' && *f <= '9')
-                    precision = precision * 10 + (*f++ - '0');
-            }
-        }
-        /* long is 32 bits, as int is; h and hh narrow the value to 16 and
-         * 8 bits, as C does.  64 bits (ll) are not offered. */
-        int narrowed = 0;
-        if (*f == 'h') {
-            narrowed = f[1] == 'h' ? 2 : 1;
-            f += narrowed;
-        } else if (*f == 'l') {
-            f++;
-        }
-        switch (*f) {
-            case 's': {
-                const char *s = va_arg(args, const char *);
-                if (!s)
-                    s = "(null)";
-                size_t n = 0;
-                while (s[n] && (precision < 0 || n < (size_t)precision))
-                    n++;
-                put_padded(&out, s, n, width, left);
-                break;
-            }
-            case 'c': {
-                char c = (char)va_arg(args, int);
-                put_padded(&out, &c, 1, width, left);
-                break;
-            }
-            case 'd':
-            case 'i': {
-                int v = va_arg(args, int);
-                if (narrowed)
-                    v = narrowed == 1 ? (int)(int16_t)v : (int)(int8_t)v;
-                uint32_t u = v < 0 ? 0u - (uint32_t)v : (uint32_t)v;
-                put_number(&out, v < 0, u, 10, "0123456789", precision, width, left, pad);
-                break;
-            }
-            case 'u':
-            case 'x':
-            case 'X': {
-                uint32_t u = va_arg(args, unsigned int);
-                if (narrowed)
-                    u = narrowed == 1 ? (uint16_t)u : (uint8_t)u;
-                uint32_t base = *f == 'u' ? 10 : 16;
-                const char *set = *f == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
-                put_number(&out, false, u, base, set, precision, width, left, pad);
-                break;
-            }
-            case '%':
-                put(&out, '%');
-                break;
-            default:
-                /* A conversion this does not know is copied as it stands,
-                 * from its %, and takes no argument of its own. */
-                for (const char *c = spec; c < f; c++)
-                    put(&out, *c);
-                if (!*f)
-                    f--;
-                else
-                    put(&out, *f);
-                break;
-        }
+        const char *spec_start = f++;
+        Spec spec;
+        read_spec(&f, &args, &spec);
+        if (convert(&out, *f, &spec, &args))
+            continue;
+        /* A conversion this does not know is copied as it stands, from its
+         * %, and takes no argument of its own. */
+        for (const char *c = spec_start; c < f; c++)
+            put(&out, *c);
+        if (!*f)
+            f--;
+        else
+            put(&out, *f);
     }
     if (size > 0)
         buf[out.length < size ? out.length : size - 1] = 0;

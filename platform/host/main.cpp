@@ -190,45 +190,37 @@ void check_end_of_run() {
         host::fatal("at the end of the run, %s", left.c_str());
 }
 
-}  // namespace
-
-int main(int argc, char **argv) {
-    if (!open_closed_standard_descriptors()) {
-        std::fputs("kxsetenv: /dev/null cannot be opened for a closed standard descriptor\n",
-                   stderr);
-        return 2;
-    }
-    std::atexit(check_standard_output_at_exit);
-    host::ignore_file_size_signal();
-    host::Options options;
-    std::string error;
-    if (!host::parse_options(argc, argv, options, error)) {
-        std::fprintf(stderr, "kxsetenv: %s\n", error.c_str());
-        return 2;
-    }
+// Help and version are answered at once: true when one was.
+bool answered_at_once(const host::Options &options) {
     if (options.help) {
         std::fputs(host::usage_text().c_str(), stdout);
-        return 0;
+        return true;
     }
     if (options.version) {
         std::fputs(host::version_text().c_str(), stdout);
-        return 0;
+        return true;
     }
-    for (const std::string &note : options.dosbox.notes)
-        std::fprintf(stderr, "kxsetenv: %s\n", note.c_str());
-    // One run a drive, locked before anything is looked at or written (the
-    // record files too, which may lie in a drive), and held to the end.
-    host::DriveLocks locks;
+    return false;
+}
+
+// One run a drive, locked before anything is looked at or written (the
+// record files too, which may lie in a drive), and held to the end: false
+// when a drive cannot be had.
+bool lock_drives(host::DriveLocks &locks, host::Options &options) {
     std::vector<std::string> lock_messages;
     const bool locked = locks.take(options.config.drives, lock_messages);
     for (const std::string &message : lock_messages)
         std::fprintf(stderr, "kxsetenv: %s\n", message.c_str());
-    if (!locked)
-        return 2;
-    options.config.drive_folders = locks.folders();
-    std::atexit(close_records_at_exit);
+    if (locked)
+        options.config.drive_folders = locks.folders();
+    return locked;
+}
+
+// The record files and the terminal: false when one cannot be had, which
+// is a usage error.
+bool open_outputs(host::Options &options) {
     if (!open_record(g_screens, options.screens_file) || !open_record(g_trace, options.trace_file))
-        return 2;
+        return false;
     host::Config &config = options.config;
     if (g_screens.stream.is_open())
         config.screens = &g_screens.stream;
@@ -236,19 +228,24 @@ int main(int argc, char **argv) {
         config.trace = &g_trace.stream;
     config.use_host_environment = true;
     host::connect_signals();
-    if (!config.headless) {
-        if (!::isatty(STDIN_FILENO)) {
-            std::fputs("kxsetenv: needs a terminal to run in (or --keys FILE for a headless run)\n",
-                       stderr);
-            return 2;
-        }
-        // Opened here so that a terminal that cannot be used is a usage error.
-        if (!term::open(error, config.display == host::Display::mono)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
+    if (config.headless)
+        return true;
+    if (!::isatty(STDIN_FILENO)) {
+        std::fputs("kxsetenv: needs a terminal to run in (or --keys FILE for a headless run)\n",
+                   stderr);
+        return false;
     }
+    std::string error;
+    if (!term::open(error, config.display == host::Display::mono)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
 
+// Runs the program on the machine; the exit status.
+int run_program(const host::Options &options) {
+    const host::Config &config = options.config;
     // The program sees its command line as DOS gives it: one tail, cut at
     // 126 characters, split again as the DOS start-up code splits it.
     std::vector<std::string> args{"KXSETENV"};
@@ -272,4 +269,33 @@ int main(int argc, char **argv) {
     const bool whole = close_records();
     tell_dosbox_users(dosbox);
     return whole ? 0 : 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (!open_closed_standard_descriptors()) {
+        std::fputs("kxsetenv: /dev/null cannot be opened for a closed standard descriptor\n",
+                   stderr);
+        return 2;
+    }
+    std::atexit(check_standard_output_at_exit);
+    host::ignore_file_size_signal();
+    host::Options options;
+    std::string error;
+    if (!host::parse_options(argc, argv, options, error)) {
+        std::fprintf(stderr, "kxsetenv: %s\n", error.c_str());
+        return 2;
+    }
+    if (answered_at_once(options))
+        return 0;
+    for (const std::string &note : options.dosbox.notes)
+        std::fprintf(stderr, "kxsetenv: %s\n", note.c_str());
+    host::DriveLocks locks;
+    if (!lock_drives(locks, options))
+        return 2;
+    std::atexit(close_records_at_exit);
+    if (!open_outputs(options))
+        return 2;
+    return run_program(options);
 }

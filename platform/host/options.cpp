@@ -140,6 +140,48 @@ bool read_key_script(const std::string &file, Options &o, std::string &error) {
     return true;
 }
 
+// One KEY=VALUE item of --card into `spec`.
+bool take_card_item(const std::string &key, const std::string &value, CardSpec &spec,
+                    std::string &error) {
+    if (key == "base") {
+        bool hex = value.size() <= 4;
+        for (char c : value)
+            hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+        if (!hex)
+            return fail(error, "--card base=" + value + ": expected 1 to 4 hexadecimal digits");
+        spec.base = static_cast<uint16_t>(std::stoul(value, nullptr, 16));
+        // Port 0 is the DMA controller's; no card can be selected there.
+        if (spec.base == 0)
+            return fail(error, "--card base=" + value + ": the base cannot be 0");
+        return true;
+    }
+    if (key == "lines")
+        return parse_lines("lines", value, spec.lines, error);
+    if (key == "busy") {
+        if (!parse_lines("busy", value, spec.busy, error))
+            return false;
+        // Line 0 is the timer's, which the machine itself raises at every
+        // tick, and line 2 carries the second controller: neither can be
+        // another device's line.
+        if (spec.busy & 1u)
+            return fail(error, "--card busy=" + value +
+                                   ": line 0 is the timer's and cannot be a busy line");
+        if (spec.busy & 4u)
+            return fail(error, "--card busy=" + value +
+                                   ": line 2 is the cascade from the second controller and "
+                                   "cannot be a busy line");
+        return true;
+    }
+    if (key == "fail") {
+        unsigned long n;
+        if (!parse_decimal(value, 1000000, n))
+            return fail(error, "--card fail=" + value + ": expected a number from 0 to 1000000");
+        spec.fail = static_cast<unsigned>(n);
+        return true;
+    }
+    return fail(error, "--card: unknown key \"" + key + "\" (base, lines, busy or fail)");
+}
+
 }  // namespace
 
 bool parse_card_spec(const std::string &text, CardSpec &result, std::string &error) {
@@ -162,41 +204,8 @@ bool parse_card_spec(const std::string &text, CardSpec &result, std::string &err
         if (eq == std::string::npos || value.empty())
             return fail(error,
                         "--card: \"" + item + "\" is not KEY=VALUE (base, lines, busy or fail)");
-        if (key == "base") {
-            bool hex = value.size() <= 4;
-            for (char c : value)
-                hex = hex && std::isxdigit(static_cast<unsigned char>(c));
-            if (!hex)
-                return fail(error, "--card base=" + value + ": expected 1 to 4 hexadecimal digits");
-            spec.base = static_cast<uint16_t>(std::stoul(value, nullptr, 16));
-            // Port 0 is the DMA controller's; no card can be selected there.
-            if (spec.base == 0)
-                return fail(error, "--card base=" + value + ": the base cannot be 0");
-        } else if (key == "lines") {
-            if (!parse_lines("lines", value, spec.lines, error))
-                return false;
-        } else if (key == "busy") {
-            if (!parse_lines("busy", value, spec.busy, error))
-                return false;
-            // Line 0 is the timer's, which the machine itself raises at every
-            // tick, and line 2 carries the second controller: neither can be
-            // another device's line.
-            if (spec.busy & 1u)
-                return fail(error, "--card busy=" + value +
-                                       ": line 0 is the timer's and cannot be a busy line");
-            if (spec.busy & 4u)
-                return fail(error, "--card busy=" + value +
-                                       ": line 2 is the cascade from the second controller and "
-                                       "cannot be a busy line");
-        } else if (key == "fail") {
-            unsigned long n;
-            if (!parse_decimal(value, 1000000, n))
-                return fail(error,
-                            "--card fail=" + value + ": expected a number from 0 to 1000000");
-            spec.fail = static_cast<unsigned>(n);
-        } else {
-            return fail(error, "--card: unknown key \"" + key + "\" (base, lines, busy or fail)");
-        }
+        if (!take_card_item(key, value, spec, error))
+            return false;
         if (comma == std::string::npos) {
             result = spec;
             return true;

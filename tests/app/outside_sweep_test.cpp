@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "drive_state.h"
+#include "tests/support/c_strings.h"
 #include "tests/support/run_kxsetenv.h"
 #include "tests/support/snapshots.h"
 #include "tests/support/temp_folder.h"
@@ -87,21 +88,15 @@ class OutsideRun : public ::testing::Test {
             program.push_back(word);
         args.push_back("--");
         args.insert(args.end(), program.begin(), program.end());
-        std::vector<char *> argv;
-        for (auto &a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::string env_comspec = "COMSPEC=C:\\COMMAND.COM";
-        std::string env_path =
-            std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+        test_support::CStrings argv(std::move(args));
         // The leak checker cannot work under a tracer; the other sanitizer
         // checks still do.
-        std::string env_asan = "ASAN_OPTIONS=detect_leaks=0";
         // Every run, the failed and killed ones too, is held to closing its
         // files and freeing its blocks by its end.
-        std::string env_check = "KXSETENV_CHECK_END=1";
-        char *envp[] = {env_comspec.data(), env_path.data(), env_asan.data(), env_check.data(),
-                        nullptr};
+        test_support::CStrings envp(
+            {"COMSPEC=C:\\COMMAND.COM",
+             std::string("PATH=") + (std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
+             "ASAN_OPTIONS=detect_leaks=0", "KXSETENV_CHECK_END=1"});
         const std::string err_path = (root_ / "stderr.txt").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -111,7 +106,7 @@ class OutsideRun : public ::testing::Test {
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         Traced r;
         pid_t pid;
-        if (posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), envp) != 0) {
+        if (posix_spawnp(&pid, "strace", &actions, nullptr, argv.data(), envp.data()) != 0) {
             ADD_FAILURE() << "cannot start strace";
             return r;
         }

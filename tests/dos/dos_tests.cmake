@@ -25,7 +25,9 @@ kx_dos_link(kx_dos_kxcard KXCARD.COM "${kx_card_objects};${kx_core_objects}" 0)
 
 # CETEST.COM: the program's disk error handler raised through vector 0x24;
 # kx_cetest is the same test on the host, for the screens to compare with.
-set(kx_cetest_objects ${kx_runtime_objects} ${kx_ports_object} ${kx_core_objects_screen})
+# The screen folds the keys with the text's letter fold.
+set(kx_cetest_objects ${kx_runtime_objects} ${kx_ports_object} ${kx_core_objects_screen}
+    ${kx_core_objects_textedit})
 kx_dos_compile(${KX_DOS_TEST_DIR}/cetest.cpp test "" kx_cetest_objects)
 kx_dos_compile(${KX_DOS_TEST_DIR}/raise_dos.cpp test "" kx_cetest_objects)
 kx_dos_link(kx_dos_cetest CETEST.COM "${kx_cetest_objects}" 0)

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "tests/support/temp_folder.h"
+#include "textedit/textedit.h"
 
 // GCC 12 warns falsely under -Wrestrict about std::string concatenation that
 // it has inlined at -O3 (GCC bug 105329), which -Werror makes an error in a

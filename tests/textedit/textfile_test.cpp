@@ -1,6 +1,7 @@
 // Loading and saving the start-up file in text mode on a simulated drive C,
 // with the backup copy and every DOS call of the save made to fail in turn.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdint>
 #include <cstring>
@@ -593,6 +594,38 @@ TEST_F(TextFile, SaveWithoutMemoryForPieceStillWritesAll) {
     EXPECT_EQ(host::heap_live_blocks(), live - 1);
 }
 
+// The writing piece is the largest the heap gives, halved while it gives
+// none, and the small spare one only when not even that fits.
+TEST_F(TextFile, SaveWritesInTheLargestPieceTheHeapGives) {
+    const std::string file = big_crlf(50000);
+    struct Case {
+        const char *name;
+        void (*fail)(long);
+        uint32_t piece;
+    };
+    for (const Case &c : {Case{"once", host::heap_fail_at, uint32_t(TEXT_FILE_PIECE / 2)},
+                          Case{"from then on", host::heap_fail_from, 128u}}) {
+        SCOPED_TRACE(c.name);
+        put("AUTOEXEC.BAT", file);
+        ASSERT_EQ(load_text_file(kPath, &text_), 0);
+        ASSERT_EQ(insert_line_after(&text_, "REM NEW\n", nullptr, 2), 0);
+        // As above: the writing piece is the fifth allocation.
+        c.fail(5);
+        host::dos_clear_call_log();
+        EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+        host::heap_fail_at(0);
+        uint32_t largest = 0;
+        for (const auto &r : host::dos_call_log()) {
+            if (r.kind == host::DosCall::write) {
+                largest = std::max(largest, r.count);
+            }
+        }
+        EXPECT_EQ(largest, c.piece);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), file + "REM NEW\r\n");
+        release();
+    }
+}
+
 TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
     const std::string file = big_crlf(60000);
     put("AUTOEXEC.BAT", file);
@@ -612,6 +645,32 @@ TEST_F(TextFile, SaveWritesInPiecesAndFreesText) {
     }
     EXPECT_EQ(writes, 4);
     EXPECT_EQ(get("AUTOEXEC.BAT"), file + "REM NEW\r\n");
+}
+
+// Only "file not found" says that a file is certainly missing; any other
+// failure leaves it perhaps there.
+TEST_F(TextFile, LookUpTellsMissingFromUnknown) {
+    put("AUTOEXEC.BAT", "REM\r\n");
+    struct Case {
+        const char *path;
+        uint16_t error;  // injected into the look-up, 0 for none
+        int16_t found;
+    };
+    for (const Case &c : {Case{kPath, 0, FILE_FOUND}, Case{"C:\\NONE.BAT", 0, FILE_MISSING},
+                          Case{"C:\\NO\\NONE.BAT", 0, FILE_UNKNOWN},
+                          Case{kPath, DOS_ERR_ACCESS_DENIED, FILE_UNKNOWN},
+                          Case{kPath, DOS_ERR_FILE_NOT_FOUND, FILE_MISSING}}) {
+        SCOPED_TRACE(std::string(c.path) + " error " + std::to_string(c.error));
+        host::dos_clear_faults();
+        if (c.error != 0) {
+            host::dos_fail_call(host::DosCall::get_attributes, 1, c.error);
+        }
+        uint16_t attr = 0xFFFF;
+        EXPECT_EQ(look_up_file(c.path, &attr), c.found);
+        if (c.found == FILE_FOUND) {
+            EXPECT_EQ(attr & DOS_ATTR_DIRECTORY, 0);
+        }
+    }
 }
 
 TEST_F(TextFile, SaveWithoutText) {

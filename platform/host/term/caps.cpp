@@ -43,6 +43,24 @@ bool is_utf8_codeset(std::string_view set) {
     return folded == "utf8";
 }
 
+// The string capabilities read as they are, by their terminfo names.
+struct StringCap {
+    const char *name;
+    std::string Caps::*member;
+};
+const StringCap string_caps[] = {
+    {"cup", &Caps::cup},     {"hpa", &Caps::hpa},     {"home", &Caps::home},
+    {"cr", &Caps::cr},       {"cuf", &Caps::cuf},     {"cuf1", &Caps::cuf1},
+    {"cub", &Caps::cub},     {"cub1", &Caps::cub1},   {"cud", &Caps::cud},
+    {"cud1", &Caps::cud1},   {"cuu", &Caps::cuu},     {"cuu1", &Caps::cuu1},
+    {"clear", &Caps::clear}, {"civis", &Caps::civis}, {"cnorm", &Caps::cnorm},
+    {"smcup", &Caps::smcup}, {"rmcup", &Caps::rmcup}, {"Ss", &Caps::ss},
+    {"Se", &Caps::se},       {"sgr0", &Caps::sgr0},   {"bold", &Caps::bold},
+    {"smul", &Caps::smul},   {"rev", &Caps::rev},     {"blink", &Caps::blink},
+    {"setaf", &Caps::setaf}, {"setab", &Caps::setab}, {"smacs", &Caps::smacs},
+    {"rmacs", &Caps::rmacs}, {"enacs", &Caps::enacs},
+};
+
 }  // namespace
 
 std::string param(const std::string &cap, int p1, int p2) {
@@ -63,40 +81,13 @@ bool load_caps(const char *name, Caps &caps, std::string &error) {
     }
     Caps c;
     c.name = name;
-    c.cup = string_cap("cup");
-    c.hpa = string_cap("hpa");
-    c.home = string_cap("home");
-    c.cr = string_cap("cr");
-    c.cuf = string_cap("cuf");
-    c.cuf1 = string_cap("cuf1");
-    c.cub = string_cap("cub");
-    c.cub1 = string_cap("cub1");
-    c.cud = string_cap("cud");
-    c.cud1 = string_cap("cud1");
-    c.cuu = string_cap("cuu");
-    c.cuu1 = string_cap("cuu1");
-    c.clear = string_cap("clear");
-    c.civis = string_cap("civis");
-    c.cnorm = string_cap("cnorm");
-    c.smcup = string_cap("smcup");
-    c.rmcup = string_cap("rmcup");
-    c.ss = string_cap("Ss");
-    c.se = string_cap("Se");
-    c.sgr0 = string_cap("sgr0");
-    c.bold = string_cap("bold");
-    c.smul = string_cap("smul");
-    c.rev = string_cap("rev");
-    c.blink = string_cap("blink");
-    c.setaf = string_cap("setaf");
-    c.setab = string_cap("setab");
+    for (const StringCap &cap : string_caps)
+        c.*cap.member = string_cap(cap.name);
     const int colors = tinfo::number_cap("colors");
     c.colors = colors > 0 ? colors : -1;
     c.bce = tinfo::flag_cap("bce");
     c.am = tinfo::flag_cap("am");
     c.xenl = tinfo::flag_cap("xenl");
-    c.smacs = string_cap("smacs");
-    c.rmacs = string_cap("rmacs");
-    c.enacs = string_cap("enacs");
     const std::string acsc = string_cap("acsc");
     for (size_t i = 0; i + 1 < acsc.size(); i += 2) {
         auto key = static_cast<unsigned char>(acsc[i]);

@@ -177,6 +177,44 @@ uint16_t rxvt_arrow(char final_byte, unsigned mods) {
     return nav(arrows[final_byte - 'a'], mods);
 }
 
+// The key a number names in "CSI number ~" (and rxvt's ^ $ @ finals), or 0
+// for none.
+uint16_t numbered_key(int number, unsigned mods) {
+    switch (number) {
+        case 1:
+        case 7:
+            return nav(Nav::home, mods);
+        case 2:
+            return nav(Nav::ins, mods);
+        case 3:
+            return nav(Nav::del, mods);
+        case 4:
+        case 8:
+            return nav(Nav::end, mods);
+        case 5:
+            return nav(Nav::pgup, mods);
+        case 6:
+            return nav(Nav::pgdn, mods);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+            return fkey(number - 10, mods);
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+            return fkey(number - 11, mods);
+        case 23:
+        case 24:
+            return fkey(number - 12, mods);
+        default:
+            return 0;
+    }
+}
+
 // The key of a complete CSI sequence, or 0 for none.
 uint16_t csi_key(char final_byte, std::string_view params) {
     std::vector<int> p;
@@ -207,39 +245,7 @@ uint16_t csi_key(char final_byte, std::string_view params) {
                 mods = shift;
             if (final_byte == '@')
                 mods = ctrl | shift;
-            switch (first) {
-                case 1:
-                case 7:
-                    return nav(Nav::home, mods);
-                case 2:
-                    return nav(Nav::ins, mods);
-                case 3:
-                    return nav(Nav::del, mods);
-                case 4:
-                case 8:
-                    return nav(Nav::end, mods);
-                case 5:
-                    return nav(Nav::pgup, mods);
-                case 6:
-                    return nav(Nav::pgdn, mods);
-                case 11:
-                case 12:
-                case 13:
-                case 14:
-                case 15:
-                    return fkey(first - 10, mods);
-                case 17:
-                case 18:
-                case 19:
-                case 20:
-                case 21:
-                    return fkey(first - 11, mods);
-                case 23:
-                case 24:
-                    return fkey(first - 12, mods);
-                default:
-                    return 0;
-            }
+            return numbered_key(first, mods);
         }
         default:
             return 0;

@@ -347,57 +347,44 @@ void Renderer::paint_surround(std::string &out) {
     }
 }
 
-void Renderer::present(const uint8_t *cells, uint16_t cursor, bool cursor_visible,
-                       uint16_t cursor_shape) {
-    std::copy(cells, cells + screen_bytes, frame_.begin());
-    cursor_ = cursor;
-    cursor_visible_ = cursor_visible;
-    cursor_shape_ = cursor_shape;
-    have_frame_ = true;
-
-    std::string out;
-    sgr_end_ = std::string::npos;
-    if (too_small()) {
-        if (message_shown_)
-            return;
-        reset_pen(out);
-        emit(out, caps_.civis);
-        emit(out, caps_.clear);
-        if (!look_.utf8 && acs_ != 0) {
-            out += caps_.rmacs;
-            acs_ = 0;
-        }
-        out += too_small_message(columns_, rows_);
-        message_shown_ = true;
-        valid_ = false;
-        row_ = col_ = -1;
-        shown_visible_ = 0;
-        sink_(out);
-        return;
+void Renderer::show_too_small(std::string &out) {
+    reset_pen(out);
+    emit(out, caps_.civis);
+    emit(out, caps_.clear);
+    if (!look_.utf8 && acs_ != 0) {
+        out += caps_.rmacs;
+        acs_ = 0;
     }
+    out += too_small_message(columns_, rows_);
+    message_shown_ = true;
+    valid_ = false;
+    row_ = col_ = -1;
+    shown_visible_ = 0;
+}
 
-    bool full = !valid_;
-    if (full) {
-        // Clear: nothing of an earlier screen may stay around the 80x25
-        // area of a larger terminal, which is black where colours are drawn.
-        reset_pen(out);
-        if (palette_ != Palette::mono) {
-            emit(out, param(caps_.setab, 0));
-            pen_.bg = 0;
-        }
-        emit(out, caps_.clear);
-        row_ = col_ = caps_.clear.empty() ? -1 : 0;  // clear homes the cursor
-        if (palette_ != Palette::mono && !caps_.bce &&
-            (columns_ > screen_columns || rows_ > screen_rows)) {
-            if (shown_visible_ != 0) {
-                emit(out, caps_.civis);
-                shown_visible_ = 0;
-            }
-            paint_surround(out);
-        }
-        valid_ = true;
-        message_shown_ = false;
+void Renderer::clear_all(std::string &out) {
+    // Nothing of an earlier screen may stay around the 80x25 area of a
+    // larger terminal, which is black where colours are drawn.
+    reset_pen(out);
+    if (palette_ != Palette::mono) {
+        emit(out, param(caps_.setab, 0));
+        pen_.bg = 0;
     }
+    emit(out, caps_.clear);
+    row_ = col_ = caps_.clear.empty() ? -1 : 0;  // clear homes the cursor
+    if (palette_ != Palette::mono && !caps_.bce &&
+        (columns_ > screen_columns || rows_ > screen_rows)) {
+        if (shown_visible_ != 0) {
+            emit(out, caps_.civis);
+            shown_visible_ = 0;
+        }
+        paint_surround(out);
+    }
+    valid_ = true;
+    message_shown_ = false;
+}
+
+void Renderer::draw_cells(std::string &out, const uint8_t *cells, bool full) {
     const bool bottom_right_safe = !caps_.am || caps_.xenl;
     bool hid_for_drawing = false;
     for (int row = 0; row < screen_rows; ++row) {
@@ -430,7 +417,10 @@ void Renderer::present(const uint8_t *cells, uint16_t cursor, bool cursor_visibl
             }
         }
     }
+}
 
+void Renderer::place_cursor(std::string &out, uint16_t cursor, bool cursor_visible,
+                            uint16_t cursor_shape) {
     int crow = cursor >> 8, ccol = cursor & 0xFF;
     bool want_visible =
         cursor_visible && !(cursor_shape & 0x2000) && crow < screen_rows && ccol < screen_columns;
@@ -449,6 +439,30 @@ void Renderer::present(const uint8_t *cells, uint16_t cursor, bool cursor_visibl
         emit(out, caps_.civis);
         shown_visible_ = 0;
     }
+}
+
+void Renderer::present(const uint8_t *cells, uint16_t cursor, bool cursor_visible,
+                       uint16_t cursor_shape) {
+    std::copy(cells, cells + screen_bytes, frame_.begin());
+    cursor_ = cursor;
+    cursor_visible_ = cursor_visible;
+    cursor_shape_ = cursor_shape;
+    have_frame_ = true;
+
+    std::string out;
+    sgr_end_ = std::string::npos;
+    if (too_small()) {
+        if (!message_shown_) {
+            show_too_small(out);
+            sink_(out);
+        }
+        return;
+    }
+    bool full = !valid_;
+    if (full)
+        clear_all(out);
+    draw_cells(out, cells, full);
+    place_cursor(out, cursor, cursor_visible, cursor_shape);
     if (!out.empty())
         sink_(out);
 }

@@ -113,6 +113,13 @@ class Renderer {
     void reset_pen(std::string &out);
     void put_glyph(std::string &out, uint8_t ch);
     void paint_surround(std::string &out);
+    // The phases of present(): the notice of a terminal too small, the
+    // clear before a full redraw, the cells that differ, the cursor.
+    void show_too_small(std::string &out);
+    void clear_all(std::string &out);
+    void draw_cells(std::string &out, const uint8_t *cells, bool full);
+    void place_cursor(std::string &out, uint16_t cursor, bool cursor_visible,
+                      uint16_t cursor_shape);
     std::string forward(int n) const;
     std::string back(int n) const;
     std::string address(int row, int col) const;
