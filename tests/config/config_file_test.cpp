@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include <sys/stat.h>
 
@@ -88,6 +89,14 @@ class ConfigFile : public ::testing::Test {
     static Bytes get(const fs::path &p) {
         std::ifstream in(p, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // The file put in place and read as a run reads it before its write,
+    // which replaces only the file it read.
+    static void put_read(const fs::path &p, const Bytes &b) {
+        put(p, b);
+        CardConfig scratch;
+        read_card_config("C:\\KORIMUND", &scratch);
     }
 
     Bytes read_record(const char *path = "C:\\KORIMUND") {
@@ -291,7 +300,7 @@ TEST_F(ConfigFile, LongerFileKeepsItsTail) {
     Bytes old = file_of(kCurrent, pattern(1292));
     Bytes tail = pattern(700, 0x5A);
     old.insert(old.end(), tail.begin(), tail.end());
-    put(cfg(), old);
+    put_read(cfg(), old);
 
     std::memcpy(&record_, &default_card_config, sizeof record_);
     EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 1);
@@ -302,28 +311,41 @@ TEST_F(ConfigFile, LongerFileKeepsItsTail) {
 }
 
 // The tail goes across in the largest pieces the heap gives, halved while
-// it gives none.
+// it gives none: with no allocation failing, 16 KiB pieces; with the copy's
+// own allocation failing (whichever of the write's allocations that is),
+// 8 KiB ones, and the file is whole either way.
 TEST_F(ConfigFile, TailIsCopiedInTheLargestPiecesTheHeapGives) {
     Bytes tail = pattern(40000, 0x33);
-    for (long fail_first : {0L, 1L}) {
-        SCOPED_TRACE(fail_first);
+    std::set<uint32_t> largest_seen;
+    for (long fail_at = 0; fail_at <= 6; ++fail_at) {
+        SCOPED_TRACE(fail_at);
         Bytes old = file_of(kCurrent, pattern(1292));
         old.insert(old.end(), tail.begin(), tail.end());
-        put(cfg(), old);
+        put_read(cfg(), old);
         std::memcpy(&record_, &default_card_config, sizeof record_);
-        // A failing allocation halves the piece.
-        host::heap_fail_at(fail_first);
+        host::heap_fail_at(fail_at);
         host::dos_clear_call_log();
         EXPECT_EQ(write_card_config("C:\\KORIMUND", &record_), 1);
         Bytes want = file_of(kCurrent, default_bytes());
         want.insert(want.end(), tail.begin(), tail.end());
         EXPECT_EQ(get(cfg()), want);
+        // The copy's reads, from the new file's create to its commit: the
+        // checks that the file is still the one read, before and after,
+        // read it too.
         uint32_t largest = 0;
-        for (const auto &r : host::dos_call_log())
-            if (r.kind == host::DosCall::read)
+        bool copying = false;
+        for (const auto &r : host::dos_call_log()) {
+            if (r.kind == host::DosCall::create_new || r.kind == host::DosCall::commit)
+                copying = r.kind == host::DosCall::create_new;
+            if (copying && r.kind == host::DosCall::read)
                 largest = std::max(largest, r.count);
-        EXPECT_EQ(largest, 16384u >> fail_first);
+        }
+        if (fail_at == 0) {
+            EXPECT_EQ(largest, 16384u);
+        }
+        largest_seen.insert(largest);
     }
+    EXPECT_EQ(largest_seen, (std::set<uint32_t>{8192u, 16384u}));
 }
 
 // A file that holds the current header and the record already is left as
@@ -331,7 +353,7 @@ TEST_F(ConfigFile, TailIsCopiedInTheLargestPiecesTheHeapGives) {
 TEST_F(ConfigFile, RecordTheFileHoldsIsNotWrittenAgain) {
     Bytes old = file_of(kCurrent, default_bytes());
     old.insert(old.end(), {'T', 'A', 'I', 'L'});
-    put(cfg(), old);
+    put_read(cfg(), old);
     host::dos_clear_call_log();
     EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 1);
     EXPECT_EQ(get(cfg()), old);
@@ -342,10 +364,10 @@ TEST_F(ConfigFile, RecordTheFileHoldsIsNotWrittenAgain) {
     // One byte of the record or of the header's case otherwise is a change.
     Bytes other = default_bytes();
     other[1291] ^= 1;
-    put(cfg(), file_of(kCurrent, other));
+    put_read(cfg(), file_of(kCurrent, other));
     EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 1);
     EXPECT_EQ(get(cfg()), file_of(kCurrent, default_bytes()));
-    put(cfg(), file_of("KORIMUNDAPLEX CONFIGURATION V1.1", default_bytes()));
+    put_read(cfg(), file_of("KORIMUNDAPLEX CONFIGURATION V1.1", default_bytes()));
     EXPECT_EQ(write_card_config("C:\\KORIMUND", &default_card_config), 1);
     EXPECT_EQ(get(cfg()), file_of(kCurrent, default_bytes()));
 }
@@ -531,7 +553,7 @@ TEST_F(ConfigFile, EveryFaultLeavesTheOldFileOrTheNewOne) {
         for (const char *n : {"ZENTROVA.CFG", "ZENTROVA.N~K", "ZENTROVA.O~K"}) {
             fs::remove(root_ / "KORIMUND" / n);
         }
-        put(cfg(), before);
+        put_read(cfg(), before);
         host::dos_clear_call_log();
     };
     clean();
