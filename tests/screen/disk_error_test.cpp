@@ -1,17 +1,8 @@
 // The critical-error handler: its box, the Retry/Abort prompt and the reason
-// texts; the create and close calls.
+// texts.
 #include "screen_test.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-
-#include "tests/support/temp_folder.h"
-#include "textedit/textedit.h"
 
 // GCC 12 warns falsely under -Wrestrict about std::string concatenation that
 // it has inlined at -O3 (GCC bug 105329), which -Werror makes an error in a
@@ -203,39 +194,6 @@ TEST_F(DiskErrorTest, InstalledOnTheCriticalErrorVector) {
     EXPECT_EQ(host::invoke_critical_error(retry_flags | 0, 0x0000, header), 3);
     EXPECT_EQ(host::invoke_critical_error(retry_flags | 0, 0x0000, header), 1);
     EXPECT_EQ(disk_error_entry(no_retry_flags | 0, 0x0002, header), 3);
-}
-
-class FileCallTest : public ScreenTest {
-  protected:
-    void SetUp() override {
-        drives = {{'C', dir_}};
-        start();
-    }
-    test_support::TempFolder folder_{"kx-screen"};
-    std::string dir_ = folder_.string();
-};
-
-TEST_F(FileCallTest, CreateInAMissingDirectoryGivesZero) {
-    EXPECT_EQ(create_file("C:\\MISSING\\AUTOEXEC.BAT"), 0);
-    EXPECT_FALSE(std::filesystem::exists(dir_ + "/MISSING"));
-}
-
-// The file is made only when no file has the name: one that is there
-// keeps its bytes.
-TEST_F(FileCallTest, CreateMakesAnEmptyFileAndCloseReleasesTheHandle) {
-    {
-        std::ofstream old(dir_ + "/AUTOEXEC.BAT");
-        old << "PATH C:\\DOS\r\n";
-    }
-    EXPECT_EQ(create_file("C:\\AUTOEXEC.BAT"), 0);
-    EXPECT_EQ(std::filesystem::file_size(dir_ + "/AUTOEXEC.BAT"), 13u);
-
-    uint16_t handle = create_file("C:\\NEW.BAT");
-    ASSERT_NE(handle, 0);
-    close_file(handle);
-    EXPECT_EQ(std::filesystem::file_size(dir_ + "/NEW.BAT"), 0u);
-    uint16_t err = 0;
-    EXPECT_FALSE(dos_close(handle, &err));
 }
 
 }  // namespace

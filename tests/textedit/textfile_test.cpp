@@ -673,6 +673,26 @@ TEST_F(TextFile, LookUpTellsMissingFromUnknown) {
     }
 }
 
+TEST_F(TextFile, CreateInAMissingDirectoryGivesZero) {
+    EXPECT_EQ(create_file("C:\\MISSING\\AUTOEXEC.BAT"), 0);
+    EXPECT_FALSE(exists("MISSING"));
+}
+
+// The file is made only when no file has the name: one that is there
+// keeps its bytes.
+TEST_F(TextFile, CreateMakesAnEmptyFileAndCloseReleasesTheHandle) {
+    put("AUTOEXEC.BAT", "PATH C:\\DOS\r\n");
+    EXPECT_EQ(create_file("C:\\AUTOEXEC.BAT"), 0);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "PATH C:\\DOS\r\n");
+
+    uint16_t handle = create_file("C:\\NEW.BAT");
+    ASSERT_NE(handle, 0);
+    close_file(handle);
+    EXPECT_EQ(fs::file_size(host_path("NEW.BAT")), 0u);
+    uint16_t err = 0;
+    EXPECT_FALSE(dos_close(handle, &err));
+}
+
 TEST_F(TextFile, SaveWithoutText) {
     EXPECT_EQ(save_text_file(kPath, &text_, 0), 1);
     EXPECT_EQ(save_text_file(kPath, nullptr, 0), 1);
