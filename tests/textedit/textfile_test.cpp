@@ -16,6 +16,7 @@
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 #include "platform/host/program.h"
+#include "platform/host/signals.h"
 #include "tests/support/temp_folder.h"
 #include "textedit/textedit.h"
 
@@ -939,6 +940,31 @@ TEST_F(TextFile, NextRunFinishesAStoppedSave) {
     finish_stopped_save(kPath);
     EXPECT_FALSE(exists("AUTOEXEC.BAT"));
     EXPECT_TRUE(exists("AUTOEXEC.N~K"));
+}
+
+// Fsyncs made before the next run's delete of the old file, or -1.
+long g_fsyncs_at_delete = -1;
+void note_delete(bool) {
+    const host::DosCallRecord &r = host::dos_call_log().back();
+    if (r.kind == host::DosCall::remove && r.path == "C:\\AUTOEXEC.O~K")
+        g_fsyncs_at_delete = host::dosfs_syscall_count("fsync");
+}
+
+// The next run's rename of the new file into place reaches the disk before
+// the old file goes: a file system that kept the delete and lost the
+// rename would leave only the new file, which the run after deletes as
+// unknown whole, and so neither text.
+TEST_F(TextFile, NextRunWritesTheRenameOutBeforeTheOldFileGoes) {
+    put("AUTOEXEC.O~K", "PREVIOUS\r\n");
+    put("AUTOEXEC.N~K", "NEXT\r\n");
+    const long before = host::dosfs_syscall_count("fsync");
+    g_fsyncs_at_delete = -1;
+    host::dosfs_watch_calls(note_delete, nullptr);
+    finish_stopped_save(kPath);
+    host::connect_signals();
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEXT\r\n");
+    EXPECT_FALSE(exists("AUTOEXEC.O~K"));
+    EXPECT_GT(g_fsyncs_at_delete, before) << "no fsync between the rename and the delete";
 }
 
 // A stopped save's new file is put in place only when it is known whole:
