@@ -16,6 +16,7 @@
 #include "platform/host/dos/dosfs.h"
 #include "platform/host/machine.h"
 #include "platform/host/program.h"
+#include "platform/host/signals.h"
 #include "tests/support/temp_folder.h"
 #include "textedit/textedit.h"
 
@@ -514,6 +515,53 @@ TEST_F(TextFile, SaveOfTheFilesOwnBytesChangesNothing) {
     }
 }
 
+// A read that fails while the save compares the file with the text is no
+// match, even once the whole text was read: the file may hold more (here a
+// tail after a Ctrl-Z, just past the first piece).  The save goes on.
+TEST_F(TextFile, ReadFailingWhileComparingIsNoMatch) {
+    const std::string bytes = std::string(TEXT_FILE_PIECE - 2, 'J') + "\r\n";
+    const std::string before = bytes + "\x1A" + "TAIL";
+    put("AUTOEXEC.BAT", before);
+    ASSERT_EQ(load_text_file(kPath, &text_), 0);
+    host::dos_fail_call(host::DosCall::read, 2, DOS_ERR_READ_FAULT);
+    EXPECT_EQ(save_text_file(kPath, &text_, 0), 0);
+    EXPECT_EQ(get("AUTOEXEC.BAT"), bytes);
+    EXPECT_EQ(get("AUTOEXEC.B~K"), before);
+}
+
+// A file another program changed between the load and the save is refused
+// untouched, by its bytes also where DOS tells no file's identity (a DOS
+// without the file information call); an unchanged one is saved there.
+TEST_F(TextFile, FileChangedSinceTheLoadIsRefused) {
+    const struct {
+        bool identity;
+        const char *theirs;  // null: left as loaded
+    } cases[] = {
+        {true, "PREVIOUX\r\n"},  {true, "PREVIOUS\r\nMORE\r\n"},
+        {false, "PREVIOUX\r\n"}, {false, "PREVIOUS\r\nMORE\r\n"},
+        {false, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.identity ? "identity " : "no identity ") +
+                     (c.theirs ? c.theirs : "unchanged"));
+        release();
+        restart();
+        if (!c.identity) {
+            host::dos_fail_calls_from(host::DosCall::file_information, 1, DOS_ERR_INVALID_FUNCTION);
+        }
+        put("AUTOEXEC.BAT", "PREVIOUS\r\n");
+        ASSERT_EQ(load_text_file(kPath, &text_), 0);
+        ASSERT_EQ(insert_line_after(&text_, "NEXT\n", nullptr, 0), 0);
+        if (c.theirs != nullptr) {
+            put("AUTOEXEC.BAT", c.theirs);
+        }
+        EXPECT_EQ(save_text_file(kPath, &text_, 0), c.theirs ? 1 : 0);
+        EXPECT_EQ(get("AUTOEXEC.BAT"), c.theirs ? c.theirs : "NEXT\r\nPREVIOUS\r\n");
+        EXPECT_EQ(exists("AUTOEXEC.B~K"), c.theirs == nullptr);
+        fs::remove(host_path("AUTOEXEC.B~K"));
+    }
+}
+
 TEST_F(TextFile, SaveWithoutBackupWritesInPlace) {
     put("AUTOEXEC.BAT", "OLD\r\n");
     put("AUTOEXEC.B~K", "ANCIENT\r\n");
@@ -912,6 +960,31 @@ TEST_F(TextFile, NextRunFinishesAStoppedSave) {
     finish_stopped_save(kPath);
     EXPECT_FALSE(exists("AUTOEXEC.BAT"));
     EXPECT_TRUE(exists("AUTOEXEC.N~K"));
+}
+
+// Fsyncs made before the next run's delete of the old file, or -1.
+long g_fsyncs_at_delete = -1;
+void note_delete(bool) {
+    const host::DosCallRecord &r = host::dos_call_log().back();
+    if (r.kind == host::DosCall::remove && r.path == "C:\\AUTOEXEC.O~K")
+        g_fsyncs_at_delete = host::dosfs_syscall_count("fsync");
+}
+
+// The next run's rename of the new file into place reaches the disk before
+// the old file goes: a file system that kept the delete and lost the
+// rename would leave only the new file, which the run after deletes as
+// unknown whole, and so neither text.
+TEST_F(TextFile, NextRunWritesTheRenameOutBeforeTheOldFileGoes) {
+    put("AUTOEXEC.O~K", "PREVIOUS\r\n");
+    put("AUTOEXEC.N~K", "NEXT\r\n");
+    const long before = host::dosfs_syscall_count("fsync");
+    g_fsyncs_at_delete = -1;
+    host::dosfs_watch_calls(note_delete, nullptr);
+    finish_stopped_save(kPath);
+    host::connect_signals();
+    EXPECT_EQ(get("AUTOEXEC.BAT"), "NEXT\r\n");
+    EXPECT_FALSE(exists("AUTOEXEC.O~K"));
+    EXPECT_GT(g_fsyncs_at_delete, before) << "no fsync between the rename and the delete";
 }
 
 // A stopped save's new file is put in place only when it is known whole:
