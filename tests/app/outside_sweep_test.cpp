@@ -582,7 +582,58 @@ std::set<DriveFiles> crash_states(const DriveFiles &before, const std::vector<Op
     return states;
 }
 
-class CrashStates : public OutsideRun, public ::testing::WithParamInterface<Start> {
+// Runs whose changes are replayed into every crash state, each then
+// followed by a clean run.
+class CrashReplay : public OutsideRun {
+  protected:
+    // The files on the drive, by their paths under it.
+    DriveFiles drive_files() const {
+        DriveFiles files;
+        for (const auto &e : fs::recursive_directory_iterator(c()))
+            if (e.is_regular_file())
+                files[fs::relative(e.path(), c()).string()] = read_file(e.path());
+        return files;
+    }
+
+    void put_drive(const DriveFiles &files) {
+        std::error_code ec;
+        fs::remove_all(c(), ec);
+        fs::create_directories(c() / "KORIMUND");
+        for (const auto &[n, text] : files)
+            write_file(c() / n, text);
+    }
+
+    // The changes a clean run makes to the drive as it is, which is
+    // `before`.
+    std::vector<Op> traced_changes(DriveFiles *before) {
+        *before = drive_files();
+        std::string log = (root_ / "changes.log").string();
+        EXPECT_EQ(run({"-y", "-xx", "-s", "200000", "-o", log, "-e",
+                       "trace=openat,openat2,pwrite64,fsync,renameat,renameat2,unlinkat"})
+                      .status,
+                  0);
+        std::map<std::string, int> names;
+        for (const auto &[n, text] : *before)
+            names[n] = int(names.size());
+        return changes_of(read_file(log), c().string(), names, int(names.size()));
+    }
+
+    // Each of `states` followed by a clean run, which must end finished.
+    void expect_each_finished(const std::set<DriveFiles> &states, const std::string &new_config) {
+        for (const DriveFiles &state : states) {
+            std::string shown;
+            for (const auto &[n, text] : state)
+                shown += n + " (" + std::to_string(text.size()) + " bytes" +
+                         (text.find('\0') != std::string::npos ? ", NUL" : "") + ") ";
+            SCOPED_TRACE(shown);
+            put_drive(state);
+            EXPECT_EQ(run({"-e", "trace=none"}).status, 0);
+            drive_state::expect_finished(c(), start(), new_config);
+        }
+    }
+};
+
+class CrashStates : public CrashReplay, public ::testing::WithParamInterface<Start> {
   protected:
     void SetUp() override {
         start_ = &GetParam();
@@ -593,41 +644,103 @@ class CrashStates : public OutsideRun, public ::testing::WithParamInterface<Star
 TEST_P(CrashStates, EachStateOfACleanRunIsFinishedByTheNext) {
     fresh_drive();
     DriveFiles before;
-    for (const auto &e : fs::recursive_directory_iterator(c()))
-        if (e.is_regular_file())
-            before[fs::relative(e.path(), c()).string()] = read_file(e.path());
-    std::string log = (root_ / "changes.log").string();
-    ASSERT_EQ(run({"-y", "-xx", "-s", "200000", "-o", log, "-e",
-                   "trace=openat,openat2,pwrite64,fsync,renameat,renameat2,unlinkat"})
-                  .status,
-              0);
+    std::vector<Op> ops = traced_changes(&before);
     const std::string new_config = get("KORIMUND/ZENTROVA.CFG").value_or("");
-    std::map<std::string, int> names;
-    for (const auto &[n, text] : before)
-        names[n] = int(names.size());
-    std::vector<Op> ops = changes_of(read_file(log), c().string(), names, int(names.size()));
     ASSERT_GE(
         std::count_if(ops.begin(), ops.end(), [](const Op &o) { return o.kind == Op::rename; }), 2);
     std::set<DriveFiles> states = crash_states(before, ops);
     ASSERT_GT(states.size(), 10u);
-    for (const DriveFiles &state : states) {
-        std::string shown;
-        for (const auto &[n, text] : state)
-            shown += n + " (" + std::to_string(text.size()) + " bytes" +
-                     (text.find('\0') != std::string::npos ? ", NUL" : "") + ") ";
-        SCOPED_TRACE(shown);
-        std::error_code ec;
-        fs::remove_all(c(), ec);
-        fs::create_directories(c() / "KORIMUND");
-        for (const auto &[n, text] : state)
-            write_file(c() / n, text);
-        EXPECT_EQ(run({"-e", "trace=none"}).status, 0);
-        drive_state::expect_finished(c(), start(), new_config);
-    }
+    expect_each_finished(states, new_config);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drives, CrashStates, ::testing::ValuesIn(drive_state::starts()),
                          [](const ::testing::TestParamInfo<Start> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// A drive a power cut left in the middle of a save, made from the files of
+// a start and those a clean run from it leaves.
+struct Leftover {
+    const char *name;
+    size_t start;  // in drive_state::starts()
+    DriveFiles (*make)(DriveFiles start, DriveFiles finished);
+};
+
+void PrintTo(const Leftover &l, std::ostream *os) {
+    *os << l.name;
+}
+
+const std::vector<Leftover> &leftovers() {
+    static const std::vector<Leftover> all = {
+        // The previous start-up file has made way as the backup.
+        {"StartupMadeWayAsTheBackup", 0,
+         [](DriveFiles s, DriveFiles f) {
+             s["AUTOEXEC.N~K"] = f["AUTOEXEC.BAT"];
+             s["AUTOEXEC.B~K"] = s["AUTOEXEC.BAT"];
+             s.erase("AUTOEXEC.BAT");
+             return s;
+         }},
+        // The empty file made at the load has made way, the older backup
+        // kept; and, next, the new file has taken the name too.
+        {"StartupMadeWay", 1,
+         [](DriveFiles s, DriveFiles f) {
+             s["AUTOEXEC.N~K"] = f["AUTOEXEC.BAT"];
+             s["AUTOEXEC.O~K"] = "";
+             return s;
+         }},
+        {"StartupInPlaceOldLeft", 1,
+         [](DriveFiles s, DriveFiles f) {
+             s["AUTOEXEC.BAT"] = f["AUTOEXEC.BAT"];
+             s["AUTOEXEC.O~K"] = "";
+             return s;
+         }},
+        // The start-up file saved; the configuration file has made way;
+        // and, next, the new one has taken the name too.
+        {"ConfigMadeWay", 0,
+         [](DriveFiles s, DriveFiles f) {
+             f["KORIMUND/ZENTROVA.N~K"] = f["KORIMUND/ZENTROVA.CFG"];
+             f["KORIMUND/ZENTROVA.O~K"] = s["KORIMUND/ZENTROVA.CFG"];
+             f.erase("KORIMUND/ZENTROVA.CFG");
+             return f;
+         }},
+        {"ConfigInPlaceOldLeft", 0,
+         [](DriveFiles s, DriveFiles f) {
+             f["KORIMUND/ZENTROVA.O~K"] = s["KORIMUND/ZENTROVA.CFG"];
+             return f;
+         }},
+    };
+    return all;
+}
+
+class FinishingCrashStates : public CrashReplay, public ::testing::WithParamInterface<Leftover> {
+  protected:
+    void SetUp() override {
+        start_ = &drive_state::starts()[GetParam().start];
+        OutsideRun::SetUp();
+    }
+};
+
+// The run that finishes a stopped save, crashed anywhere in its own
+// renames and deletes, loses neither text: the run after it finishes.
+TEST_P(FinishingCrashStates, EachStateOfTheFinishingRunIsFinishedByTheNext) {
+    fresh_drive();
+    const DriveFiles start_files = drive_files();
+    ASSERT_EQ(run({"-e", "trace=none"}).status, 0);
+    const std::string new_config = get("KORIMUND/ZENTROVA.CFG").value_or("");
+    put_drive(GetParam().make(start_files, drive_files()));
+    DriveFiles before;
+    std::vector<Op> ops = traced_changes(&before);
+    // The run did finish the stopped save: it renamed or deleted a file of
+    // the save's own.
+    ASSERT_TRUE(std::any_of(ops.begin(), ops.end(), [](const Op &o) {
+        return (o.kind == Op::rename || o.kind == Op::unlink) &&
+               o.name.find("~K") != std::string::npos && o.name.find(".B~K") == std::string::npos;
+    }));
+    expect_each_finished(crash_states(before, ops), new_config);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, FinishingCrashStates, ::testing::ValuesIn(leftovers()),
+                         [](const ::testing::TestParamInfo<Leftover> &info) {
                              return std::string(info.param.name);
                          });
 
