@@ -76,10 +76,9 @@ void mark_bytes(FileMark *mark, const void *data, uint16_t count) {
 
 bool mark_to_end(FileMark *mark, uint16_t handle) {
     /* A heap piece when the heap has one, else a small one of the stack. */
-    enum { LARGE = 16384, SMALL = 128 };
-    char small[SMALL];
+    char small[128];
     uint16_t capacity = 0;
-    char *piece = (char *)take_piece(LARGE, small, (uint16_t)sizeof small, &capacity);
+    char *piece = (char *)take_piece(TEXT_FILE_PIECE, small, (uint16_t)sizeof small, &capacity);
     bool ok = true;
     for (;;) {
         uint16_t done = 0;

@@ -373,7 +373,7 @@ static int16_t save_over(const char *path, TextBuffer *buffer, uint16_t flag, bo
         result = put_new_file_in_place(path, new_name, old_name, keep_old, own);
     }
     if (result != TEXT_DONE) {
-        *new_left = dos_get_attributes(new_name, &attr, &err) || err != DOS_ERR_FILE_NOT_FOUND;
+        *new_left = look_up_file(new_name, &attr) != FILE_MISSING;
     }
     free(old_name);
     free(new_name);
