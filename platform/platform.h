@@ -179,13 +179,30 @@ void dos_disk_reset(void);
 /* 71A6h get file information by handle: the 52-byte record DOS fills,
  * whose volume serial number and file index tell one file from another
  * while it is open.  A DOS without long file names lacks the call (DOS 3.3
- * does): it fails then, and the caller knows the file by its bytes alone. */
-enum {
-    DOS_FILE_INFO_SIZE = 52,
-    DOS_FILE_INFO_SERIAL = 0x1C,     /* double word: volume serial number */
-    DOS_FILE_INFO_INDEX_HIGH = 0x2C, /* double words: the file index */
-    DOS_FILE_INFO_INDEX_LOW = 0x30
+ * does): it fails then, and the caller knows the file by its bytes alone.
+ * Times are in 100 ns units since 1601, the low double word first. */
+struct __attribute__((packed)) DosFileInformation {
+    uint32_t attributes;
+    uint32_t created[2];
+    uint32_t accessed[2];
+    uint32_t written[2];
+    uint32_t volume_serial;
+    uint32_t size_high;
+    uint32_t size_low;
+    uint32_t links;
+    uint32_t index_high;
+    uint32_t index_low;
 };
+enum {
+    DOS_FILE_INFO_SIZE = sizeof(struct DosFileInformation),
+    DOS_FILE_INFO_SERIAL = offsetof(struct DosFileInformation, volume_serial),
+    DOS_FILE_INFO_INDEX_HIGH = offsetof(struct DosFileInformation, index_high),
+    DOS_FILE_INFO_INDEX_LOW = offsetof(struct DosFileInformation, index_low)
+};
+static_assert(DOS_FILE_INFO_SIZE == 52, "file information is 52 bytes");
+static_assert(DOS_FILE_INFO_SERIAL == 0x1C && DOS_FILE_INFO_INDEX_HIGH == 0x2C &&
+                  DOS_FILE_INFO_INDEX_LOW == 0x30,
+              "layout");
 bool dos_file_information(uint16_t handle, uint8_t *record, uint16_t *err);
 /* 41h delete and 56h rename. */
 bool dos_delete(const char *path, uint16_t *err);

@@ -49,13 +49,13 @@ void start_mark(FileMark *mark, uint16_t handle) {
     mark->known = MARK_BYTES;
     /* A DOS that says it did the call but fills nothing leaves zeros,
      * which tell no file. */
-    uint8_t record[DOS_FILE_INFO_SIZE];
-    memset(record, 0, sizeof record);
+    struct DosFileInformation info;
+    memset(&info, 0, sizeof info);
     uint16_t err = 0;
-    if (dos_file_information(handle, record, &err)) {
-        memcpy(&mark->serial, record + DOS_FILE_INFO_SERIAL, 4);
-        memcpy(&mark->index_high, record + DOS_FILE_INFO_INDEX_HIGH, 4);
-        memcpy(&mark->index_low, record + DOS_FILE_INFO_INDEX_LOW, 4);
+    if (dos_file_information(handle, (uint8_t *)&info, &err)) {
+        mark->serial = info.volume_serial;
+        mark->index_high = info.index_high;
+        mark->index_low = info.index_low;
         if ((mark->serial | mark->index_high | mark->index_low) != 0) {
             mark->known |= MARK_IDENTITY;
         }

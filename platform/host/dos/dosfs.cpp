@@ -722,30 +722,27 @@ bool dos_file_information(uint16_t handle, uint8_t *record, uint16_t *err) {
     struct stat st {};
     if (sys::stat_fd(f->fd, st) != 0)
         return call.fail(dos_error(errno, Stage::read), err);
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (size_t i = 0; i < 4; ++i)
-            record[at + i] = uint8_t(v >> (8 * i));
-    };
     // Times as DOS gives them: 100 ns units since 1601.
-    auto put_time = [&](size_t at, const timespec &t) {
-        uint64_t v =
-            (uint64_t(t.tv_sec) + 11644473600ull) * 10000000ull + uint64_t(t.tv_nsec) / 100;
-        put32(at, uint32_t(v));
-        put32(at + 4, uint32_t(v >> 32));
+    auto dos_time = [](const timespec &t) {
+        return (uint64_t(t.tv_sec) + 11644473600ull) * 10000000ull + uint64_t(t.tv_nsec) / 100;
     };
-    std::memset(record, 0, DOS_FILE_INFO_SIZE);
-    put32(0x00, (st.st_mode & S_IWUSR) ? DOS_ATTR_ARCHIVE : DOS_ATTR_ARCHIVE | DOS_ATTR_READ_ONLY);
-    put_time(0x04, st.st_ctim);
-    put_time(0x0C, st.st_atim);
-    put_time(0x14, st.st_mtim);
+    const uint64_t created = dos_time(st.st_ctim), accessed = dos_time(st.st_atim),
+                   written = dos_time(st.st_mtim);
     const uint64_t dev = uint64_t(st.st_dev), ino = uint64_t(st.st_ino),
                    size = uint64_t(st.st_size);
-    put32(DOS_FILE_INFO_SERIAL, uint32_t(dev ^ (dev >> 32)));
-    put32(0x20, uint32_t(size >> 32));
-    put32(0x24, uint32_t(size));
-    put32(0x28, uint32_t(st.st_nlink));
-    put32(DOS_FILE_INFO_INDEX_HIGH, uint32_t(ino >> 32));
-    put32(DOS_FILE_INFO_INDEX_LOW, uint32_t(ino));
+    DosFileInformation info{};
+    info.attributes =
+        (st.st_mode & S_IWUSR) ? DOS_ATTR_ARCHIVE : DOS_ATTR_ARCHIVE | DOS_ATTR_READ_ONLY;
+    info.created[0] = uint32_t(created), info.created[1] = uint32_t(created >> 32);
+    info.accessed[0] = uint32_t(accessed), info.accessed[1] = uint32_t(accessed >> 32);
+    info.written[0] = uint32_t(written), info.written[1] = uint32_t(written >> 32);
+    info.volume_serial = uint32_t(dev ^ (dev >> 32));
+    info.size_high = uint32_t(size >> 32);
+    info.size_low = uint32_t(size);
+    info.links = uint32_t(st.st_nlink);
+    info.index_high = uint32_t(ino >> 32);
+    info.index_low = uint32_t(ino);
+    std::memcpy(record, &info, sizeof info);
     call.record().done = uint32_t(ino);
     return call.succeed();
 }
