@@ -114,7 +114,7 @@ void check_standard_output_at_exit() {
 struct DosboxWatch {
     const host::DosboxConf *conf = nullptr;
     char drive = 'C';
-    std::string path;
+    std::string folder;  // the drive's; its start-up file is looked up afresh after the run
     std::string before;
     bool existed = false;
 };
@@ -154,8 +154,9 @@ DosboxWatch watch_dosbox_drive(const host::Options &options) {
         const bool from_conf = std::find(given.begin(), given.end(), drive) != given.end();
         if (drive.first == watch.drive && from_conf) {
             watch.conf = &options.dosbox;
-            watch.path = startup_file_in(drive.second);
-            watch.existed = read_whole(watch.path, watch.before);
+            watch.folder = drive.second;
+            watch.existed = read_whole(startup_file_in(watch.folder), watch.before);
+            break;
         }
     }
     return watch;
@@ -165,8 +166,7 @@ void tell_dosbox_users(const DosboxWatch &watch) {
     if (!watch.conf)
         return;
     std::string after;
-    const bool exists = read_whole(
-        startup_file_in(std::filesystem::path(watch.path).parent_path().string()), after);
+    const bool exists = read_whole(startup_file_in(watch.folder), after);
     const bool saved = exists && (!watch.existed || after != watch.before);
     if (saved && !host::autoexec_takes_setting(*watch.conf, watch.drive))
         std::fprintf(stderr, "kxsetenv: %s\n",

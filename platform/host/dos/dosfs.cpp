@@ -235,8 +235,10 @@ DosFilesPtr dosfs_start(const DosfsSetup &setup) {
     for (auto &[letter, d] : s.drives) {
         d.fd = -1;
         for (const auto &[held, fd] : setup.folders)
-            if (upper(held) == letter)
-                d.fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+            if (upper(held) == letter) {
+                d.fd = duplicate(fd).release();
+                break;
+            }
         if (d.fd < 0)
             d.fd = ::open(d.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         d.open_error = d.fd < 0 ? errno : 0;

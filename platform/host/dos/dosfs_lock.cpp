@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -43,25 +44,19 @@ bool DriveLocks::take(const std::vector<std::pair<char, std::string>> &drives,
         }
         // A folder under two letters is one lock: a second flock on another
         // descriptor of it would wait for this run's own.
-        bool known = false;
-        for (const Held &h : held_) {
-            if (h.owner && h.dev == st.st_dev && h.ino == st.st_ino) {
-                held_.push_back({letter, h.fd, h.dev, h.ino, false});
-                known = true;
-                break;
-            }
-        }
-        if (known) {
+        auto same = std::find_if(held_.begin(), held_.end(), [&](const Held &h) {
+            return h.owner && h.dev == st.st_dev && h.ino == st.st_ino;
+        });
+        if (same != held_.end()) {
+            const Held alias{letter, same->fd, same->dev, same->ino, false};
+            held_.push_back(alias);
             ::close(fd);
             continue;
         }
         // Fails at once rather than wait: the other run may sit at a box for
         // as long as its user likes, and failing now, before anything was
         // looked at, changes nothing.
-        int r;
-        do {
-            r = ::flock(fd, LOCK_EX | LOCK_NB);
-        } while (r != 0 && errno == EINTR);
+        const int r = ::flock(fd, LOCK_EX | LOCK_NB);
         if (r != 0 && errno == EWOULDBLOCK) {
             ::close(fd);
             release();

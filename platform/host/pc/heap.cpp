@@ -116,10 +116,8 @@ void *host_heap_realloc(void *block, size_t size) noexcept {
     // address is never used once realloc may have freed it.
     // A moved block keeps its place in the order and the run it came from.
     Block kept{};
-    if (block) {
-        kept = heap().live[block];
-        heap().live.erase(block);
-    }
+    if (block)
+        kept = heap().live.extract(block).mapped();
     void *moved = std::realloc(block, size ? size : 1);
     if (moved && block) {
         kept.size = size;

@@ -340,6 +340,14 @@ int open_output(std::string &error) {
     return out;
 }
 
+// Closes the terminal opened when the run cannot go on after all: a window
+// grown for it is asked for its old size back first.
+void give_up_output(int out) {
+    write_all(out, g_size_back.text, g_size_back.size);
+    g_size_back.size = 0;
+    ::close(out);
+}
+
 // The terminal's size, at least 80x25 once asked to grow if it was smaller.
 bool large_enough(int out, int &columns, int &rows, std::string &error) {
     g_size_back.size = 0;
@@ -412,12 +420,12 @@ bool open(std::string &error, bool monochrome) {
         return false;
     int columns, rows;
     if (!large_enough(out, columns, rows, error) || !read_settings(error)) {
-        ::close(out);
+        give_up_output(out);
         return false;
     }
     if (::pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         error = std::string("kxsetenv: ") + std::strerror(errno);
-        ::close(out);
+        give_up_output(out);
         return false;
     }
     g_out = out;
