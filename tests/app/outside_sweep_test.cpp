@@ -736,7 +736,9 @@ TEST_P(FinishingCrashStates, EachStateOfTheFinishingRunIsFinishedByTheNext) {
         return (o.kind == Op::rename || o.kind == Op::unlink) &&
                o.name.find("~K") != std::string::npos && o.name.find(".B~K") == std::string::npos;
     }));
-    expect_each_finished(crash_states(before, ops), new_config);
+    const auto states = crash_states(before, ops);
+    ASSERT_GT(states.size(), 1u);
+    expect_each_finished(states, new_config);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leftovers, FinishingCrashStates, ::testing::ValuesIn(leftovers()),

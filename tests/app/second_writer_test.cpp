@@ -232,7 +232,12 @@ TEST_P(StartupWriter, OtherProgramsFileStaysWhole) {
     ASSERT_TRUE(fs::exists(file)) << "the other program's file is gone";
     EXPECT_EQ(scenario::read_file(file), *theirs);
     // The older backup may have made way for the file that was moved and
-    // put back; it is never cut, and it never holds the other's text.
+    // put back; it is never cut, and it never holds the other's text.  A
+    // change made at the box is seen before anything changes, so there it
+    // stays.
+    if (k.moment == Moment::box) {
+        ASSERT_TRUE(fs::exists(c / "AUTOEXEC.B~K"));
+    }
     if (fs::exists(c / "AUTOEXEC.B~K")) {
         EXPECT_EQ(scenario::read_file(c / "AUTOEXEC.B~K"), kAncient);
     }

@@ -258,8 +258,9 @@ TEST_F(HostProgram, DosboxConfigurationDrivesAndTheMissingCall) {
         fs::create_directories(dir_ / "elsewhere");
         std::remove(path("err").c_str());
         const std::string cmd =
-            "cd '" + path("elsewhere") + "' && env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' '" +
-            binary + "' --dosbox-conf '" + path("dosbox.conf") + "' --keys '" + path(c.keys) +
+            "cd '" + path("elsewhere") +
+            "' && env -u KORIMUNDX COMSPEC='C:\\COMMAND.COM' KXSETENV_CHECK_END=1 '" + binary +
+            "' --dosbox-conf '" + path("dosbox.conf") + "' --keys '" + path(c.keys) +
             "' </dev/null >'" + path("out") + "' 2>'" + path("err") + "'";
         const int st = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(st));

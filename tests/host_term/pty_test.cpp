@@ -472,7 +472,8 @@ TEST(Pty, GrownTerminalIsAskedForItsOldSizeAtTheEnd) {
     struct Way {
         const char *name;
         int (*end)();
-        int signal;  // 0: exits with status 0 or 7
+        int signal;  // 0: exits with `code`
+        int code = 0;
     } ways[] = {
         {"close",
          [] {
@@ -485,7 +486,7 @@ TEST(Pty, GrownTerminalIsAskedForItsOldSizeAtTheEnd) {
              std::exit(7);
              return 0;
          },
-         0},
+         0, 7},
         {"SIGTERM",
          [] {
              raise(SIGTERM);
@@ -529,6 +530,7 @@ TEST(Pty, GrownTerminalIsAskedForItsOldSizeAtTheEnd) {
                 EXPECT_EQ(WTERMSIG(o.status), w.signal);
             } else {
                 ASSERT_TRUE(WIFEXITED(o.status)) << o.output;
+                EXPECT_EQ(WEXITSTATUS(o.status), w.code);
             }
             expect_given_back(o);
             if (!size.ask) {
